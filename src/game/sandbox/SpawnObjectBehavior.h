@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace Rubbleyard {
+
+/// Marks what a finger may grab. It sits on the root, beside the rigid body, or on a collider.
+class SpawnObjectBehavior : public Component {
+public:
+    /// A drag begins.
+    virtual void OnSelected() {}
+    /// The finger lets go.
+    virtual void OnUnSlected() {}
+};
+
+}  // namespace Rubbleyard
