@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+
+/// The glyphs of the Material icon font that the game uses.
+namespace Rubbleyard::Icons {
+
+inline const Sprite Add = Sprite::Glyph(0xe145);
+inline const Sprite Back = Sprite::Glyph(0xe5c4);
+inline const Sprite Bolt = Sprite::Glyph(0xea0b);
+inline const Sprite Brake = Sprite::Glyph(0xe54f);
+inline const Sprite Burst = Sprite::Glyph(0xe3e4);
+inline const Sprite Car = Sprite::Glyph(0xe531);
+inline const Sprite Check = Sprite::Glyph(0xe5ca);
+inline const Sprite Clear = Sprite::Glyph(0xe14b);
+inline const Sprite Close = Sprite::Glyph(0xe5cd);
+inline const Sprite Control = Sprite::Glyph(0xea28);
+inline const Sprite Crouch = Sprite::Glyph(0xead0);
+inline const Sprite Cube = Sprite::Glyph(0xe9fe);
+inline const Sprite Dead = Sprite::Glyph(0xeac2);
+inline const Sprite Delete = Sprite::Glyph(0xe872);
+inline const Sprite Down = Sprite::Glyph(0xe313);
+inline const Sprite Drop = Sprite::Glyph(0xe798);
+inline const Sprite Exit = Sprite::Glyph(0xe9ba);
+inline const Sprite Expand = Sprite::Glyph(0xe5cf);
+inline const Sprite Fight = Sprite::Glyph(0xea34);
+inline const Sprite Fire = Sprite::Glyph(0xef55);
+inline const Sprite Fly = Sprite::Glyph(0xe539);
+inline const Sprite Hammer = Sprite::Glyph(0xea59);
+inline const Sprite Hand = Sprite::Glyph(0xe764);
+inline const Sprite Heart = Sprite::Glyph(0xe87d);
+inline const Sprite Help = Sprite::Glyph(0xe8fd);
+inline const Sprite Home = Sprite::Glyph(0xe88a);
+inline const Sprite Jump = Sprite::Glyph(0xeacf);
+inline const Sprite Lab = Sprite::Glyph(0xea4b);
+inline const Sprite Left = Sprite::Glyph(0xe314);
+inline const Sprite Lock = Sprite::Glyph(0xe897);
+inline const Sprite Map = Sprite::Glyph(0xe55b);
+inline const Sprite Menu = Sprite::Glyph(0xe5d2);
+inline const Sprite Music = Sprite::Glyph(0xe405);
+inline const Sprite Person = Sprite::Glyph(0xe92c);
+inline const Sprite Pets = Sprite::Glyph(0xe91d);
+inline const Sprite Play = Sprite::Glyph(0xe037);
+inline const Sprite Punch = Sprite::Glyph(0xea2c);
+inline const Sprite Reload = Sprite::Glyph(0xe5d5);
+inline const Sprite Right = Sprite::Glyph(0xe315);
+inline const Sprite Scope = Sprite::Glyph(0xe3b4);
+inline const Sprite Settings = Sprite::Glyph(0xe8b8);
+inline const Sprite Shapes = Sprite::Glyph(0xe574);
+inline const Sprite Sound = Sprite::Glyph(0xe050);
+inline const Sprite Star = Sprite::Glyph(0xe838);
+inline const Sprite Sun = Sprite::Glyph(0xe430);
+inline const Sprite SwapHorizontal = Sprite::Glyph(0xe8d4);
+inline const Sprite SwapVertical = Sprite::Glyph(0xe8d5);
+inline const Sprite Swipe = Sprite::Glyph(0xe9ec);
+inline const Sprite Tap = Sprite::Glyph(0xe913);
+inline const Sprite Target = Sprite::Glyph(0xe1b3);
+inline const Sprite Throw = Sprite::Glyph(0xea33);
+inline const Sprite Timer = Sprite::Glyph(0xe425);
+inline const Sprite Tune = Sprite::Glyph(0xe429);
+inline const Sprite Up = Sprite::Glyph(0xe316);
+inline const Sprite Video = Sprite::Glyph(0xf06a);
+inline const Sprite Walk = Sprite::Glyph(0xe536);
+
+}  // namespace Rubbleyard::Icons

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Pointer.h"
+
+namespace Rubbleyard {
+
+/// Lets a finger slide a grid that is taller than this object's rectangle.
+class ScrollView final : public Component, public DragHandler {
+public:
+    /// A child that fills this object, its cells aligned to the top.
+    Ref<GridLayout> content;
+
+    void OnDrag(const PointerEvent& event) override;
+    /// Keeps the grid in view when it loses cells.
+    void OnLateUpdate() override { ScrollBy(0); }
+
+private:
+    void ScrollBy(float distance);
+};
+
+}  // namespace Rubbleyard
