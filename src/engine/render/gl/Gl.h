@@ -1,0 +1,90 @@
+#pragma once
+
+// For the engine's own source files only. Each object here is made and destroyed with its context current.
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+#include <utility>
+
+#include <GLES3/gl3.h>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+
+namespace Rubbleyard::Gl {
+
+/// Owns one GL name, and converts to it.
+template <void (*Generate)(GLsizei, GLuint*), void (*Delete)(GLsizei, const GLuint*)>
+class Name {
+public:
+    Name() { Generate(1, &name); }
+    ~Name() { Delete(1, &name); }
+    Name(Name&& other) noexcept : name(std::exchange(other.name, 0)) {}
+    Name& operator=(Name&& other) noexcept {
+        std::swap(name, other.name);
+        return *this;
+    }
+
+    operator GLuint() const { return name; }
+
+private:
+    GLuint name = 0;
+};
+
+using Buffer = Name<glGenBuffers, glDeleteBuffers>;
+using VertexArray = Name<glGenVertexArrays, glDeleteVertexArrays>;
+using Texture = Name<glGenTextures, glDeleteTextures>;
+using Framebuffer = Name<glGenFramebuffers, glDeleteFramebuffers>;
+using Renderbuffer = Name<glGenRenderbuffers, glDeleteRenderbuffers>;
+
+/// A linked pair of shaders. The setters act on the program in use and ignore a uniform that it lacks.
+class Program {
+public:
+    /// The sources have no version line and no default precision. Throws with the compiler's log on an error.
+    Program(std::string_view vertexSource, std::string_view fragmentSource);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    void Use() const { glUseProgram(name); }
+    GLint Location(const char* uniform) const { return glGetUniformLocation(name, uniform); }
+
+    void Set(const char* uniform, int value) const { glUniform1i(Location(uniform), value); }
+    void Set(const char* uniform, float value) const { glUniform1f(Location(uniform), value); }
+    void Set(const char* uniform, const Vec2& value) const { glUniform2fv(Location(uniform), 1, &value.x); }
+    void Set(const char* uniform, const Vec3& value) const { glUniform3fv(Location(uniform), 1, &value.x); }
+    void Set(const char* uniform, const Vec4& value) const { glUniform4fv(Location(uniform), 1, &value.x); }
+    void Set(const char* uniform, const Mat4& value) const {
+        glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, &value[0].x);
+    }
+
+private:
+    GLuint name;
+};
+
+/// Binds `buffer` to `target` and replaces its contents.
+template <class List>
+void Upload(GLenum target, const Buffer& buffer, const List& elements, GLenum usage = GL_STREAM_DRAW) {
+    const auto bytes = std::as_bytes(std::span(elements));
+    glBindBuffer(target, buffer);
+    glBufferData(target, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), usage);
+}
+
+/// Feeds an attribute of the bound vertex array from the bound buffer. Whole-number types arrive normalised.
+void SetAttribute(GLuint location, int components, GLenum type, std::size_t stride, std::size_t offset);
+
+struct TextureDesc {
+    Int2 size;
+    /// A sized format, such as `GL_R8`.
+    GLenum format = GL_RGBA8;
+    /// One byte for each channel of `GL_R8` or `GL_RGBA8`, rows without padding; null leaves the texture unfilled.
+    const void* pixels = nullptr;
+    bool mipmaps = false;
+    GLenum wrap = GL_CLAMP_TO_EDGE;
+};
+
+/// A linearly filtered 2D texture, left bound to the active unit.
+Texture MakeTexture(const TextureDesc& desc);
+
+}  // namespace Rubbleyard::Gl
