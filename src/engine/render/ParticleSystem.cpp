@@ -1,0 +1,181 @@
+#include "engine/render/ParticleSystem.h"
+
+#include <limits>
+
+#include "engine/render/Running.h"
+#include "engine/scene/Failure.h"
+#include "engine/scene/Time.h"
+
+namespace Rubbleyard {
+namespace {
+
+constexpr Vec3 WorldGravity{0, -9.81f, 0};
+constexpr float Never = std::numeric_limits<float>::infinity();
+
+class ParticleDriver final : public System {
+public:
+    std::uint64_t NextSeed() { return seeds.Bits(); }
+
+    void UpdateEffects() override {
+        // A collision listener may start and stop other systems.
+        const auto running = Running<ParticleSystem>::All();
+        for (ParticleSystem* system : std::vector(running.begin(), running.end())) {
+            if (system->IsRunning()) Guarded(*system, [&] { system->Simulate(Time::Delta()); });
+        }
+    }
+
+private:
+    RandomGenerator seeds{1};
+};
+
+template <class T>
+T Draw(const Between<T>& range, RandomGenerator& random) {
+    return Lerp(range.from, range.to, random.Real());
+}
+
+/// Evenly spread over the directions within `spread` degrees of the forward axis.
+Vec3 DirectionInCone(float spread, RandomGenerator& random) {
+    const float z = random.Real(std::cos(Radians(spread)), 1);
+    const float angle = random.Real(0, 2 * Pi);
+    return {Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(std::max(1 - z * z, 0.0f)), z};
+}
+
+}  // namespace
+
+ParticleSystem::ParticleSystem(ParticleDesc description)
+    : desc(std::move(description)), random(Use<ParticleDriver>().NextSeed()) {}
+
+void ParticleSystem::Play() {
+    for (ParticleSystem* system : Object().GetAllInTree<ParticleSystem>()) {
+        if (!system->emitting || !system->desc.looping) system->Start();
+    }
+}
+
+void ParticleSystem::Stop() {
+    for (ParticleSystem* system : Object().GetAllInTree<ParticleSystem>()) system->emitting = false;
+}
+
+void ParticleSystem::Clear() {
+    for (ParticleSystem* system : Object().GetAllInTree<ParticleSystem>()) {
+        system->particles.clear();
+        system->requested = 0;
+    }
+}
+
+void ParticleSystem::Emit(int count) {
+    if (IsRunning()) requested += count;
+}
+
+bool ParticleSystem::IsAlive() const {
+    return IsBusy() || std::ranges::any_of(Object().GetAllInTree<ParticleSystem>(), &ParticleSystem::IsBusy);
+}
+
+void ParticleSystem::Simulate(float deltaTime) {
+    if (!IsBusy()) {
+        if (played && desc.whenFinished == WhenFinished::DestroyObject && !IsAlive()) Object().Destroy();
+        return;
+    }
+    for (Particle& particle : particles) Move(particle, deltaTime);
+    std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+
+    const Vec3 position = GetTransform().Position();
+    const Vec3 before = lastPosition.value_or(position);
+    lastPosition = position;
+    const int streamed = emitting ? AdvanceEmitter(deltaTime, Distance(before, position)) : 0;
+    const int due =
+        std::min(streamed + std::exchange(requested, 0), desc.maxParticles - static_cast<int>(particles.size()));
+    for (int i = 0; i < due; ++i) {
+        // A stream is spread over the frame that has passed, or slow frames would show it in clumps.
+        const float early = i < streamed ? static_cast<float>(i) / static_cast<float>(streamed) : 0;
+        particles.push_back(NewParticle(Lerp(position, before, early)));
+        Move(particles.back(), early * deltaTime);
+    }
+    ReportHits();
+}
+
+void ParticleSystem::OnEnable() {
+    Renderer::OnEnable();
+    Running<ParticleSystem>::Add(*this);
+    if (desc.playOnEnable) Start();
+}
+
+void ParticleSystem::OnDisable() {
+    Renderer::OnDisable();
+    Running<ParticleSystem>::Remove(*this);
+    particles.clear();
+    requested = 0;
+    emitting = false;
+}
+
+void ParticleSystem::Start() {
+    emitting = true;
+    played = true;
+    clock = -desc.delay;
+    nextBurstAt = 0;
+    owed = 0;
+    lastPosition.reset();
+}
+
+int ParticleSystem::AdvanceEmitter(float deltaTime, float metresMoved) {
+    const float end = desc.looping ? Never : desc.duration;
+    const float emittingTime = std::clamp(clock + deltaTime, 0.0f, end) - std::clamp(clock, 0.0f, end);
+    clock += deltaTime;
+    if (clock < 0) return 0;
+
+    if (clock >= nextBurstAt) {
+        requested += desc.burst;
+        nextBurstAt = desc.looping && desc.duration > 0 ? nextBurstAt + desc.duration : Never;
+    }
+    emitting = clock < end;
+    owed += desc.rate * emittingTime + desc.ratePerMetre * metresMoved;
+    const float whole = std::floor(owed);
+    owed -= whole;
+    return static_cast<int>(std::min(whole, static_cast<float>(desc.maxParticles)));
+}
+
+ParticleSystem::Particle ParticleSystem::NewParticle(const Vec3& origin) {
+    Particle particle{.position = random.InsideUnitSphere() * desc.radius,
+                      .velocity = DirectionInCone(desc.spread, random),
+                      .spinAxis = random.OnUnitSphere(),
+                      .color = Draw(desc.color, random),
+                      .size = Draw(desc.size, random),
+                      .lifetime = Draw(desc.lifetime, random),
+                      .angle = random.Real(0, FullTurn),
+                      .spin = Draw(desc.spin, random)};
+    particle.velocity *= Draw(desc.speed, random);
+    if (particle.spinAxis.z < 0) particle.spin = -particle.spin;
+    if (!desc.followsObject) {
+        particle.position += origin;
+        particle.velocity = GetTransform().DirectionToWorld(particle.velocity);
+    }
+    return particle;
+}
+
+void ParticleSystem::Move(Particle& particle, float deltaTime) {
+    particle.age += deltaTime;
+    if (particle.resting) return;
+    const Vec3 gravity = desc.followsObject ? GetTransform().DirectionToLocal(WorldGravity) : WorldGravity;
+    particle.velocity = (particle.velocity + gravity * (desc.gravity * deltaTime)) / (1 + desc.drag * deltaTime);
+    particle.angle += particle.spin * deltaTime;
+    const Vec3 step = particle.velocity * deltaTime;
+    if (!desc.collision || desc.followsObject || !Collide(particle, step)) particle.position += step;
+}
+
+bool ParticleSystem::Collide(Particle&, const Vec3&) {
+    return false;
+}
+
+void ParticleSystem::ReportHits() {
+    std::vector<Hit> left = std::exchange(hits, {});
+    while (!left.empty()) {
+        SceneObject* object = left.front().object.Get();
+        std::vector<ParticleCollisionEvent> events;
+        for (const Hit& hit : left) {
+            if (hit.object.Get() == object) events.push_back(hit.event);
+        }
+        std::erase_if(left, [&](const Hit& hit) { return hit.object.Get() == object; });
+        if (object) onCollision.Raise(*object, events);
+    }
+}
+
+}  // namespace Rubbleyard
