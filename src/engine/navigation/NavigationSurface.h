@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/navigation/NavigationBakeDesc.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Rubbleyard {
+
+/// Gives its scene a navigation mesh, baked from the solid colliders that cannot move. A scene has at most one.
+class NavigationSurface : public Component {
+public:
+    NavigationBakeDesc bakeDesc;
+    LayerMask layers = LayerMask::All();
+    bool bakeOnStart = true;
+
+    void OnStart() override;
+    void OnDestroy() override;
+
+    /// Bakes the scene as it stands now, on a worker. The old mesh serves until the new one is done.
+    /// A request during a bake starts another after it.
+    void Rebuild();
+    bool IsBaking() const { return baking.IsRunning(); }
+
+private:
+    Routine Bake();
+
+    RoutineHandle baking;
+    bool outdated = false;
+};
+
+}  // namespace Rubbleyard
