@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "game/voxel/FragmentSplit.h"
+#include "game/voxel/VoxToVoxelData.h"
 #include "kit/VoxWriter.h"
 
 namespace Rubbleyard {
@@ -18,10 +20,25 @@ PackageFile IconFile(std::string_view name, const std::vector<Model>& models, co
     return {IconPath(name), Portrait(models, view, IconSide).Outlined(IconRimWidth, IconRimColor).ToPng()};
 }
 
+/// Splits the models as the game's reader delivers them, so that the indices are those of the game's grids.
+std::vector<PackageFile> FragmentFiles(const PackageFile& vox, const FragmentSize& size) {
+    using namespace Kelmora;
+    constexpr std::uint64_t Seed = 1;
+    RandomGenerator random(Seed);
+    std::vector<PackageFile> files;
+    for (int index = 0; const auto& model : ReadVoxFile(vox.content).models) {
+        const Fragments fragments =
+            SplitIntoFragments(VoxToVoxelData::GenerateVoxelData(*model), size.min, size.max, random);
+        files.push_back({FragmentTextPath(vox.path, index++), BytesOf(FormatFragmentText(fragments))});
+    }
+    return files;
+}
+
 std::vector<PackageFile> ModelFiles(std::string_view name, const std::vector<Model>& models, const ModelDesc& desc) {
     ModelInfo info = DescribeVox(models);
     info.fragments = desc.fragments.value_or(FragmentSize{});
     std::vector<PackageFile> files{{ModelPath(name), WriteVox(models)}, {ModelInfoPath(name), BytesOf(info.ToText())}};
+    if (desc.fragments) std::ranges::move(FragmentFiles(files.front(), *desc.fragments), std::back_inserter(files));
     if (desc.icon) files.push_back(IconFile(name, models, *desc.icon));
     return files;
 }

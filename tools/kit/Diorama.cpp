@@ -9,7 +9,7 @@ using Face = Diorama::Face;
 
 constexpr int SamplesPerSide = 2;
 constexpr float Margin = 1.08f;
-constexpr float SunYawFromEye = -38;
+constexpr float SunYawFromEye = -18;
 constexpr float SunPitch = 52;
 constexpr Color SkyLight{0.62f, 0.65f, 0.73f};
 constexpr Color SunLight{0.56f, 0.52f, 0.42f};
@@ -62,7 +62,9 @@ public:
 
     DepthMap(const std::vector<Face>& faces, const Int2& sampleCount, const Quat& look,
              const std::optional<Framing>& framing)
-        : size(sampleCount), toView(glm::mat3_cast(look.Inverse())), samples(static_cast<std::size_t>(size.x * size.y)) {
+        : size(sampleCount),
+          toView(glm::mat3_cast(look.Inverse())),
+          samples(static_cast<std::size_t>(size.x * size.y)) {
         if (framing) {
             center = toView * framing->center;
             scale = static_cast<float>(size.x) / framing->width;
@@ -190,7 +192,8 @@ Picture Diorama::Draw(const Int2& size, const Viewpoint& view, const std::option
             const DepthMap::Sample& sample = eyeMap.At({x, y});
             if (!sample.face) continue;
             Color& pixel = picture.At(x / SamplesPerSide, y / SamplesPerSide);
-            pixel = pixel + Shade(*sample.face, sample.uv, sunMap, towardsSun) * (1.0f / (SamplesPerSide * SamplesPerSide));
+            pixel =
+                pixel + Shade(*sample.face, sample.uv, sunMap, towardsSun) * (1.0f / (SamplesPerSide * SamplesPerSide));
         }
     }
     return picture;

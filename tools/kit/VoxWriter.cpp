@@ -138,11 +138,9 @@ Bytes WriteVox(std::span<const Model> models) {
 ModelInfo DescribeVox(std::span<const Model> models) {
     const CellRange extent = ExtentOf(models);
     const Model& first = models.front();
-    // A voxel object shows the centre of its grid's first cell at this offset from itself.
-    constexpr Vec3 FirstCellOffset{-0.5f, 0.5f, 0.5f};
     ModelInfo info{
         .voxelSize = first.VoxelSize(),
-        .gridOrigin = first.ToMetres(Vec3(extent.min.x, extent.min.y, extent.max.z) - FirstCellOffset),
+        .gridOrigin = first.ToMetres(Vec3(extent.min.x, extent.min.y, extent.max.z) - ModelInfo::FirstCellOffset),
         .bounds = {first.ToMetres(Vec3(extent.min) - 0.5f), first.ToMetres(Vec3(extent.max) + 0.5f)},
     };
     for (const auto& [name, point] : first.Marks()) info.marks[name] = first.ToMetres(point);

@@ -51,10 +51,6 @@ std::string ModelInfoPath(std::string_view name) {
     return fmt::format("Models/{}.info", name);
 }
 
-std::string FragmentsPath(std::string_view name, std::size_t modelIndex) {
-    return fmt::format("Models/{}_{}.txt", name, modelIndex);
-}
-
 std::string IconPath(std::string_view name) {
     return fmt::format("Icons/{}.png", name);
 }

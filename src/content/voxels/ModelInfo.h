@@ -17,6 +17,9 @@ struct FragmentSize {
 /// What the asset maker notes beside each model file, so that no template repeats a model's numbers.
 /// Lengths are metres from the model's pivot.
 struct ModelInfo {
+    /// Where a voxel object shows the centre of its grid's first cell, in cells from itself.
+    static constexpr Vec3 FirstCellOffset{-0.5f, 0.5f, 0.5f};
+
     float voxelSize = 1;
     /// Where a voxel object with the standard pivot type stands so that the model's pivot is its parent's origin.
     Vec3 gridOrigin;
@@ -36,7 +39,6 @@ struct ModelInfo {
 // Where the files of a named asset lie in the app package.
 std::string ModelPath(std::string_view name);
 std::string ModelInfoPath(std::string_view name);
-std::string FragmentsPath(std::string_view name, std::size_t modelIndex);
 std::string IconPath(std::string_view name);
 
 }  // namespace Rubbleyard
