@@ -70,5 +70,7 @@ SceneObject& SetBox(SceneObject& object, const UiBox& box);
 
 /// Where an object is on the screen right now, shown or not. One below no canvas is laid out on the whole screen.
 UiFrame FrameOf(const SceneObject& object);
+/// The same, for a walk down a tree that knows the parent's frame already.
+UiFrame FrameIn(const UiFrame& parent, const SceneObject& child);
 
 }  // namespace Rubbleyard

@@ -31,7 +31,7 @@ private:
         int fingerId;
         Vec2 start;
         Ref<SceneObject> pressed;
-        std::vector<Ref<PressHandler>> handlers;
+        std::vector<Ref<Component>> handlers;
         Ref<SceneObject> dragged;
         bool dragTookOver = false;
     };

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Pointer.h"
+
+namespace Rubbleyard {
+
+/// Sounds each click of the control beside it.
+class ClickSound final : public Component, public PressHandler {
+public:
+    AudioClip clip{"Sounds/Click.wav"};
+
+    void OnPointerClick(const PointerEvent& /*event*/) override { Use<AudioMixer>().PlayOneShot(clip); }
+};
+
+}  // namespace Rubbleyard
