@@ -9,7 +9,9 @@
 
 namespace Rubbleyard {
 
-enum class Channel { Position, Rotation, Scale };
+/// `Rotation` is pitch, yaw and roll. `AxisAngle` is an axis whose length is the angle, which suits computed poses
+/// because it has no gimbal lock. A clip turns each bone in one of the two ways.
+enum class Channel { Position, Rotation, AxisAngle, Scale };
 
 /// One channel of one bone, relative to the bone's rest pose. A bone is any object below the animator, found by name;
 /// the empty name is the animator's own object.

@@ -11,6 +11,9 @@ void Skeleton::BoundClip::Sample(float phase, Pose& pose) const {
         switch (track->channel) {
             case Channel::Position: pose[bone].position = value; break;
             case Channel::Rotation: pose[bone].rotation = Quat::Euler(value); break;
+            case Channel::AxisAngle:
+                pose[bone].rotation = IsNearZero(value) ? Quat() : Quat::AboutAxis(Normalized(value), Length(value));
+                break;
             case Channel::Scale: pose[bone].scale = value; break;
         }
     }
@@ -24,7 +27,7 @@ Skeleton::BoundClip Skeleton::Bind(SceneObject& root, SharedClip clip, const std
         if (!object) continue;
         const std::size_t index = IndexOf(object->GetTransform());
         bones[index].moves |= track.channel == Channel::Position;
-        bones[index].turns |= track.channel == Channel::Rotation;
+        bones[index].turns |= track.channel == Channel::Rotation || track.channel == Channel::AxisAngle;
         bones[index].stretches |= track.channel == Channel::Scale;
         bound.targets.push_back({&track, index});
     }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/animation/AnimatorController.h"
+
+namespace Rubbleyard {
+
+/// The animator controller of every character.
+SharedController HumanController();
+
+}  // namespace Rubbleyard
