@@ -63,6 +63,10 @@ void AssetList::AddIcon(std::string name, std::function<Model()> make, const Vie
     recipes.push_back({std::move(name), files, AsList(std::move(make)), view});
 }
 
+void AssetList::AddSound(const std::string& name, std::function<Sound()> make, float loudness) {
+    AddFile("Sounds/" + name + ".wav", [make = std::move(make), loudness] { return make().ToWav(loudness); });
+}
+
 void AssetList::AddFile(std::string path, std::function<Bytes()> make) {
     const auto files = [path, make = std::move(make)] { return std::vector{PackageFile{path, make()}}; };
     recipes.push_back({std::move(path), files});

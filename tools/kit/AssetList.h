@@ -7,6 +7,7 @@
 
 #include "content/voxels/ModelInfo.h"
 #include "kit/Diorama.h"
+#include "kit/Sound.h"
 
 namespace Rubbleyard {
 
@@ -42,7 +43,9 @@ public:
     void AddModels(std::string name, std::function<std::vector<Model>()> make, const ModelDesc& desc = {});
     /// Icons/`name`.png alone, for a thing that the game puts together from several models.
     void AddIcon(std::string name, std::function<Model()> make, const Viewpoint& view = {});
-    /// Any other file, such as a sound.
+    /// Sounds/`name`.wav, scaled so that it cannot clip. A `loudness` below 1 makes it fainter than that.
+    void AddSound(const std::string& name, std::function<Sound()> make, float loudness = 1);
+    /// Any other file.
     void AddFile(std::string path, std::function<Bytes()> make);
 
     const std::vector<Recipe>& Recipes() const { return recipes; }

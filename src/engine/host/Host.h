@@ -11,11 +11,6 @@ namespace Rubbleyard {
 /// What the game asks of the operating system and hears from it, reached as `Use<Host>()`.
 class Host final : public System {
 public:
-    /// Whether frames go on while the app is in the background.
-    bool runInBackground = false;
-    /// Whether the screen is kept from going to sleep.
-    bool keepScreenOn = false;
-
     /// Raised at the start of a frame: with false when the app has left the foreground, with true when it is back.
     Event<bool> onForegroundChanged;
     /// For whatever draws the toasts.
