@@ -39,7 +39,7 @@ KeyPose Stride(const Gait& gait, Side side, float phase) {
                              {lifted + 0.84f * swing, {0.4f * gait.footLift, 1.15f * front, -16}},
                              {1, {0.01f, front, -14}}};
     const Vec3 at = path.Evaluate(phase - std::floor(phase));
-    return Foot(side, {side * 0.9f * FootSpread, AnkleHeight + at.x, at.y}, at.z);
+    return Foot(side, {Sign(side) * 0.9f * FootSpread, AnkleHeight + at.x, at.y}, at.z);
 }
 
 SharedClip Cycle(std::string name, const Gait& gait) {
@@ -52,7 +52,7 @@ SharedClip Cycle(std::string name, const Gait& gait) {
         const float overAFoot = 2 * overRight * overRight - 1;
         const float twist = 0.22f * gait.armSwing * rightAhead;
         const auto arm = [&](Side side) {
-            const float forward = -side * rightAhead;
+            const float forward = -Sign(side) * rightAhead;
             return Arm(side, gait.armSwing * forward - 0.15f * gait.elbowBend, 9, gait.elbowBend + 14 * forward);
         };
         sketch.keys.push_back(

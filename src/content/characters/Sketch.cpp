@@ -80,7 +80,7 @@ private:
         const std::optional<Vec3> fist = Sample(EndOf(upper), Channel::Position);
         if (!fist) return;
         const Bone hand = Below(upper, 2);
-        const Vec3 elbow = RotationOf(Body) * (ElbowDirection * Vec3(side, 1, 1));
+        const Vec3 elbow = RotationOf(Body) * (ElbowDirection * Vec3(Sign(side), 1, 1));
         if (!Sample(EndOf(upper), Channel::Rotation)) {
             Bend(upper, *fist, Length(RestOffset(hand) + FistCenter), elbow, -1);
             return;
@@ -136,12 +136,12 @@ KeyPose Foot(Side side, const Vec3& ankle, float pitch, float yaw) {
 
 KeyPose Planted(Side side, float forward) {
     constexpr float ToeOut = 7;
-    return Foot(side, {side * FootSpread, AnkleHeight, forward}, 0, side * ToeOut);
+    return Foot(side, {Sign(side) * FootSpread, AnkleHeight, forward}, 0, Sign(side) * ToeOut);
 }
 
 KeyPose Arm(Side side, float raise, float spread, float bend) {
     const Bone upper = UpperArm(side);
-    return {Turn(Bones[upper].name, -raise, 0, side * spread), Turn(Bones[Below(upper)].name, -bend)};
+    return {Turn(Bones[upper].name, -raise, 0, Sign(side) * spread), Turn(Bones[Below(upper)].name, -bend)};
 }
 
 KeyPose Reach(Side side, const Vec3& place) {

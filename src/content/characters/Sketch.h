@@ -8,8 +8,12 @@
 /// keeps feet planted and hands on their weapon. Places are in metres in the figure's space, and angles in degrees.
 namespace Rubbleyard::Sketch {
 
+enum Side { Left, Right };
+
 /// The sign of x on that side.
-enum Side { Left = -1, Right = 1 };
+constexpr float Sign(Side side) {
+    return side == Left ? -1 : 1;
+}
 
 /// The ankle's height when the sole is on the ground, and how far each foot stands from the middle.
 inline constexpr float AnkleHeight = 0.135f;

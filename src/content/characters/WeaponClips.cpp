@@ -56,8 +56,8 @@ KeyPose Sawing(float thrust, float yaw) {
 
 KeyPose Jab(Side side) {
     const Side other = side == Left ? Right : Left;
-    return Join({Chest(8, side * -28.0f), Gaze(-5, side * 26.0f), Reach(side, {side * 0.12f, 1.25f, 0.72f}),
-                 Reach(other, {other * 0.26f, 1.2f, 0.18f})});
+    return Join({Chest(8, Sign(side) * -28.0f), Gaze(-5, Sign(side) * 26.0f), Reach(side, {Sign(side) * 0.12f, 1.25f, 0.72f}),
+                 Reach(other, {Sign(other) * 0.26f, 1.2f, 0.18f})});
 }
 
 }  // namespace
