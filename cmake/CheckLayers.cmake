@@ -1,0 +1,25 @@
+# Fails when a file below SOURCES includes from a higher layer, or when one outside the engine includes a platform
+# library. The layers share one include path, so the compiler would not notice.
+
+set(higher app content game services engine)
+set(platform "SDL|GLES|EGL/|AL/|bt[A-Z]|Bullet|LinearMath|bullet/|Recast|Detour|recastnavigation|tbb/|oneapi/|stb")
+
+foreach(layer engine services game content app)
+    list(POP_BACK higher)
+    list(TRANSFORM higher APPEND / OUTPUT_VARIABLE barred)
+    if(NOT layer STREQUAL engine)
+        list(APPEND barred ${platform})
+    endif()
+    list(JOIN barred | barred)
+
+    file(GLOB_RECURSE files ${SOURCES}/${layer}/*.h ${SOURCES}/${layer}/*.cpp)
+    if(NOT files)
+        message(SEND_ERROR "${SOURCES}/${layer} holds no sources")
+    endif()
+    foreach(file ${files})
+        file(STRINGS ${file} includes REGEX "^#include [<\"](\\.\\./|${barred})")
+        if(includes)
+            message(SEND_ERROR "${file}: ${includes}")
+        endif()
+    endforeach()
+endforeach()

@@ -1,0 +1,34 @@
+#include "content/Boot.h"
+
+#include "content/ui/SystemToast.h"
+#include "game/ads/AdManager.h"
+
+namespace Rubbleyard {
+namespace {
+
+void CreatePersistentObjects() {
+    SystemToastTemplate().Instantiate().MakePersistent();
+    SceneObject::Create("Ads").Add<AdManager>().Object().MakePersistent();
+}
+
+void Boot(std::vector<SceneDesc> scenes, int firstScene) {
+    SceneLoader& loader = Use<SceneLoader>();
+    loader.SetScenes(std::move(scenes));
+    CreatePersistentObjects();
+    loader.Load(firstScene);
+}
+
+}  // namespace
+
+void BootGame(int firstScene) {
+    Boot(Scenes::All(), firstScene);
+}
+
+void BootGame(std::function<void()> build) {
+    std::vector<SceneDesc> scenes = Scenes::All();
+    const auto index = static_cast<int>(scenes.size());
+    scenes.push_back({"Further", std::move(build)});
+    Boot(std::move(scenes), index);
+}
+
+}  // namespace Rubbleyard
