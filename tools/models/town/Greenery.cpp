@@ -43,7 +43,7 @@ Model Bush() {
     Model bush(PlantVoxel);
     AddClump(bush, {0, 4, 0}, {5, 4, 4}, Green);
     AddClump(bush, {5, 3, 2}, {3, 3, 3}, Green.Shaded(0.86f));
-    for (const Int3 bloom : {Int3(-2, 8, 1), {2, 8, -2}, {-3, 5, 4}, {1, 6, 4}, {-5, 5, -1}, {0, 4, -4}, {6, 6, 3}}) {
+    for (const Int3& bloom : {Int3(-2, 8, 1), {2, 8, -2}, {-3, 5, 4}, {1, 6, 4}, {-5, 5, -1}, {0, 4, -4}, {6, 6, 3}}) {
         bush.Dot(bloom, Pink);
     }
     return bush.PivotOnGround();
@@ -69,7 +69,9 @@ Model FlowerBed() {
 Model Sunflowers() {
     Model flower;
     flower.Box({0, 0, 0}, {0, 10, 0}, Green).Box({1, 4, 0}, {2, 4, 0}, Green).Box({-2, 6, 0}, {-1, 6, 0}, Green);
-    flower.Box({-2, 10, 1}, {2, 12, 1}, Yellow).Box({-1, 9, 1}, {1, 13, 1}, Yellow).Box({-1, 10, 1}, {1, 12, 1}, DarkWood);
+    flower.Box({-2, 10, 1}, {2, 12, 1}, Yellow)
+        .Box({-1, 9, 1}, {1, 13, 1}, Yellow)
+        .Box({-1, 10, 1}, {1, 12, 1}, DarkWood);
     return Model(PlantVoxel).Repeat(flower, {-12, 0, 0}, {8, 0, 0}, 4).PivotOnGround();
 }
 
@@ -83,9 +85,12 @@ Model Haystack() {
 }  // namespace
 
 void AddGreenery(AssetList& assets) {
-    assets.AddModel("Oak", [] { return Broadleaf(Green, DarkWood); }, Plant);
-    assets.AddModel("Maple", [] { return Broadleaf(Orange, DarkWood); }, Plant);
-    assets.AddModel("Cherry", [] { return Broadleaf(Pink, DarkWood); }, Plant);
+    assets.AddModel(
+        "Oak", [] { return Broadleaf(Green, DarkWood); }, Plant);
+    assets.AddModel(
+        "Maple", [] { return Broadleaf(Orange, DarkWood); }, Plant);
+    assets.AddModel(
+        "Cherry", [] { return Broadleaf(Pink, DarkWood); }, Plant);
     assets.AddModel("Pine", Pine, Plant);
     assets.AddModel("Bush", Bush, Plant);
     assets.AddModel("Hedge", Hedge, Plant);

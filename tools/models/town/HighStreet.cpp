@@ -15,7 +15,8 @@ Model Shop() {
     shop.Windows(Right, {-8, 6}, 4, display).Awning(Right, -15, 14, 16, Red).Windows(Left, {0}, 4, display);
     const WindowStyle upstairs{.shutters = Teal, .flowers = Red};
     for (const Side side : AllSides) shop.Windows(side, {-9, 9}, 28, upstairs);
-    shop.GableRoof(Along::Z, 15, Terracotta, White).Windows(Front, {0}, 42, {.halfWidth = 1, .height = 3, .hasBars = false});
+    shop.GableRoof(Along::Z, 15, Terracotta, White)
+        .Windows(Front, {0}, 42, {.halfWidth = 1, .height = 3, .hasBars = false});
     shop.Box({9, 44, -9}, {12, 54, -6}, Brick).Box({8, 55, -10}, {13, 55, -5}, Stone);
 
     // Fruit in trays on the pavement, and a counter and shelves inside.
@@ -26,7 +27,8 @@ Model Shop() {
     shop.Box({5, 1, -4}, {15, 4, -2}, Wood).Box({4, 5, -4}, {15, 5, -1}, White).Box({12, 6, -3}, {14, 7, -2}, Gunmetal);
     for (const int y : {3, 7}) {
         shop.Box({-18, y, -8}, {-16, y, -6}, Wood).Box({-18, y + 1, -8}, {-17, y + 2, -6}, Amber);
-        shop.Box({-18, y, 7}, {-16, y, 15}, Wood).Box({-18, y + 1, 8}, {-17, y + 2, 14}, Stripes(Along::Z, 2, Red, Blue));
+        shop.Box({-18, y, 7}, {-16, y, 15}, Wood)
+            .Box({-18, y + 1, 8}, {-17, y + 2, 14}, Stripes(Along::Z, 2, Red, Blue));
     }
     return shop;
 }
@@ -48,7 +50,8 @@ Model Hotel() {
     hotel.Box({15, 56, 14}, {15, 72, 14}, White).Box({8, 67, 14}, {14, 71, 14}, Stripes(Along::Y, 2, Amber, Red));
     hotel.Box({-15, 1, 0}, {-8, 5, 2}, DarkWood).Dot({-10, 6, 1}, Gold);
     for (const int floor : {17, 33}) {
-        hotel.Box({-19, floor + 1, 6}, {-10, floor + 2, 12}, Blue).Box({-19, floor + 3, 7}, {-18, floor + 3, 11}, White);
+        hotel.Box({-19, floor + 1, 6}, {-10, floor + 2, 12}, Blue)
+            .Box({-19, floor + 3, 7}, {-18, floor + 3, 11}, White);
     }
     return hotel;
 }
@@ -126,7 +129,8 @@ Model Vault() {
     vault.Cylinder(Along::X, {8, 7, 20}, 6.5f, 2, Chrome).Cylinder(Along::X, {7, 7, 20}, 3.5f, 1, Gold);
     vault.Box({6, 7, 18}, {6, 7, 22}, Red).Box({6, 5, 20}, {6, 9, 20}, Red);
     for (int layer = 0; layer < 4; ++layer) {
-        vault.Box({-8 + 2 * layer, 1 + layer, -9}, {8 - 2 * layer, 1 + layer, -3 - layer}, Stripes(Along::X, 2, Gold, Yellow));
+        vault.Box({-8 + 2 * layer, 1 + layer, -9}, {8 - 2 * layer, 1 + layer, -3 - layer},
+                  Stripes(Along::X, 2, Gold, Yellow));
     }
     return vault;
 }
@@ -138,7 +142,8 @@ Model Chapel() {
     chapel.Windows(Left, {-16, 0, 16}, 7, lancet).Windows(Right, {-16, 0, 16}, 7, lancet);
     chapel.Windows(Back, {0}, 12, {.halfWidth = 4, .height = 14, .frame = Stone, .isArched = true});
     chapel.Recolor(Glass, Stripes(Along::Y, 3, Amber, Red)).Recolor(Glass.Shaded(0.85f), Blue);
-    for (const int z : {-24, -8, 8, 24}) chapel.Box({19, 0, z}, {20, 15, z + 1}, Stone).Box({19, 16, z}, {19, 19, z + 1}, Stone);
+    for (const int z : {-24, -8, 8, 24})
+        chapel.Box({19, 0, z}, {20, 15, z + 1}, Stone).Box({19, 16, z}, {19, 19, z + 1}, Stone);
     chapel.Repeat(Model().Box({5, 1, 0}, {15, 2, 2}, Wood).Box({5, 3, 2}, {15, 5, 2}, Wood), {0, 0, -12}, {0, 0, 8}, 4);
     chapel.Box({0, 1, -25}, {4, 4, -22}, DarkWood).Box({0, 5, -25}, {5, 5, -22}, Red).Mirror();
 
@@ -149,7 +154,8 @@ Model Chapel() {
     clock.Cylinder(Along::Z, {0, 44, 9}, 5.5f, 1, Navy).Cylinder(Along::Z, {0, 44, 9}, 4.5f, 1, Cream);
     clock.Box({0, 44, 9}, {0, 47, 9}, Black).Box({-2, 44, 9}, {0, 44, 9}, Black);
     for (const Side side : AllSides) {
-        tower.Stamp(clock.Facing(side)).Panel(side, {-4, 55}, {4, 62}, Air).Panel(side, {-3, 63}, {3, 63}, Air);
+        tower.Stamp(clock.Facing(side));
+        tower.Panel(side, {-4, 55}, {4, 62}, Air).Panel(side, {-3, 63}, {3, 63}, Air);
     }
     tower.Cone(Along::Y, {0, 56, 0}, 3.5f, 1.5f, 6, Gold).Box({0, 62, 0}, {0, 66, 0}, DarkWood);
     tower.Pyramid({-9, 67, -9}, {9, 96, 9}, Teal).Pyramid({-6, 68, -6}, {6, 86, 6}, Air);
