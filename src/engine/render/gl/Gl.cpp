@@ -54,6 +54,22 @@ void SetAttribute(GLuint location, int components, GLenum type, std::size_t stri
                           std::bit_cast<const void*>(offset));
 }
 
+BlendingScope::BlendingScope() {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+}
+
+BlendingScope::~BlendingScope() {
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+void DrawCover() {
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
 Texture MakeTexture(const TextureDesc& desc) {
     Texture texture;
     const auto longestSide = static_cast<unsigned>(std::max(desc.size.x, desc.size.y));

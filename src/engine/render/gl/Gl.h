@@ -74,6 +74,30 @@ void Upload(GLenum target, const Buffer& buffer, const List& elements, GLenum us
 /// Feeds an attribute of the bound vertex array from the bound buffer. Whole-number types arrive normalised.
 void SetAttribute(GLuint location, int components, GLenum type, std::size_t stride, std::size_t offset);
 
+inline void Switch(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+/// While one exists, premultiplied colours blend over the target and write no depth.
+class BlendingScope {
+public:
+    BlendingScope();
+    ~BlendingScope();
+    BlendingScope(const BlendingScope&) = delete;
+    BlendingScope& operator=(const BlendingScope&) = delete;
+};
+
+/// For `DrawCover`: hands the fragment shader `uv`, from 0 to 1 across the viewport.
+inline constexpr const char* CoverVertexShader = R"(
+out vec2 uv;
+void main() {
+    uv = vec2(gl_VertexID == 2, gl_VertexID == 1) * 2.0;
+    gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+/// Draws one clockwise triangle over the whole viewport.
+void DrawCover();
+
 struct TextureDesc {
     Int2 size;
     /// A sized format, such as `GL_R8`.
