@@ -23,6 +23,12 @@ struct RibbonPoint {
     Color color;
 };
 
+struct PointLight {
+    Vec3 position;
+    float range = 0;
+    Vec3 color;
+};
+
 struct RibbonStyle {
     Blend blend = Blend::Transparent;
     bool soft = false;
@@ -58,6 +64,7 @@ public:
     std::vector<const MeshRenderer*> meshes;
     std::vector<Quad> quads;
     std::vector<Cube> cubes;
+    std::vector<PointLight> lights;
 
     /// A quad that reaches `right` and `up` from its centre each way.
     void AddQuad(const Vec3& centre, const Vec3& right, const Vec3& up, Stamp stamp, const Color& color, Blend blend);

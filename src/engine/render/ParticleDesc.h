@@ -90,6 +90,8 @@ struct ParticleDesc {
     Gradient colorOverLife = {{0.5f, Color::White}, {1, Color::White.WithAlpha(0)}};
     /// A spark is as long as the way it covers in this many seconds.
     float stretch = 0.04f;
+    /// Above 0, the middle particle lights what is within this many metres, in its own colour and as it fades.
+    float lightRange = 0;
 
     /// Unset, particles pass through everything.
     std::optional<ParticleCollisionDesc> collision;

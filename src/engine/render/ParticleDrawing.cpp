@@ -26,6 +26,9 @@ void ParticleSystem::Submit(DrawList& list) const {
         const Vec3 position = origin + axes * particle.position;
         const float size = particle.size * desc.sizeOverLife.Evaluate(life);
         const Color color = particle.color * desc.colorOverLife.Evaluate(life) * tint;
+        if (desc.lightRange > 0 && &particle == &particles[particles.size() / 2]) {
+            list.lights.push_back({position, desc.lightRange, Vec3(color.r, color.g, color.b) * color.a});
+        }
         const auto billboard = [&](Stamp stamp, float angle) {
             list.AddBillboard(position, size, angle, stamp, color, desc.blend);
         };

@@ -40,7 +40,10 @@ GpuMesh::GpuMesh(const Mesh& mesh) : indexCount(static_cast<std::uint32_t>(mesh.
 
 void GpuMesh::PrepareHull(const Mesh& mesh) {
     if (hullDirections) return;
-    const auto place = [&](std::size_t vertex) { return std::bit_cast<std::array<float, 3>>(mesh.positions[vertex]); };
+    const auto place = [&](std::size_t vertex) {
+        const Vec3& position = mesh.positions[vertex];
+        return std::array{position.x, position.y, position.z};
+    };
     std::map<std::array<float, 3>, Vec3> sums;
     for (std::size_t i = 0; i < mesh.positions.size(); ++i) sums[place(i)] += NormalOf(mesh, i);
     std::vector<PackedDirection> directions;

@@ -56,7 +56,7 @@ struct LightUniforms {
 LightUniforms LightsReaching(const View& view, const Bounds& bounds) {
     const auto limit = static_cast<std::size_t>(std::min(view.pipeline.maxPointLights, SurfaceFeatures::MaxPointLights));
     LightUniforms lights;
-    for (const auto& [position, range, color] : view.pointLights) {
+    for (const auto& [position, range, color] : view.list.lights) {
         if (lights.count == limit) break;
         if (Distance(bounds.ClosestPoint(position), position) >= range) continue;
         lights.spheres[lights.count] = Vec4(position, 1 / range);

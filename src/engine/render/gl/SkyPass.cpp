@@ -1,5 +1,6 @@
 #include "engine/render/gl/SkyPass.h"
 
+#include <fmt/core.h>
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/math/RandomGenerator.h"
@@ -71,6 +72,10 @@ Mesh BuildClouds() {
     return mesh;
 }
 
+std::string WithSkyColor(std::string_view shader) {
+    return fmt::format("{}{}", SkyColorFunction, shader);
+}
+
 void UseWithColors(const Gl::Program& program, const AtmosphereDesc& atmosphere) {
     program.Use();
     program.Set("zenith", Rgb(atmosphere.zenith));
@@ -80,8 +85,8 @@ void UseWithColors(const Gl::Program& program, const AtmosphereDesc& atmosphere)
 }  // namespace
 
 SkyPass::SkyPass()
-    : domeProgram(Gl::CoverVertexShader, std::string(SkyColorFunction) + DomeFragmentShader),
-      cloudProgram(std::string(SkyColorFunction) + CloudVertexShader, CloudFragmentShader),
+    : domeProgram(Gl::CoverVertexShader, WithSkyColor(DomeFragmentShader)),
+      cloudProgram(WithSkyColor(CloudVertexShader), CloudFragmentShader),
       clouds(BuildClouds()) {}
 
 void SkyPass::Draw(const View& view, PassStats& stats) const {

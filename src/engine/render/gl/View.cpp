@@ -28,27 +28,27 @@ View::View(const Camera& camera, Int2 targetSize)
       list{.eye = camera.GetTransform().Position(),
            .eyeRotation = camera.GetTransform().Rotation(),
            .viewHeight = 2 * std::tan(Radians(camera.fieldOfView) / 2)} {
-    GatherLights();
     GatherRenderers(camera.layers);
+    GatherLights();
 }
 
 void View::GatherLights() {
-    const Frustum frustum(worldToClip);
     bool hasSun = false;
     for (const Light* light : Running<Light>::All()) {
         const Vec3 color = Rgb(light->color) * light->intensity;
-        const Vec3 position = light->GetTransform().Position();
-        if (light->kind == LightKind::Sun) {
-            if (std::exchange(hasSun, true)) continue;
+        if (light->kind == LightKind::Point) {
+            list.lights.push_back({light->GetTransform().Position(), light->range, color});
+        } else if (!std::exchange(hasSun, true)) {
             towardsSun = -light->GetTransform().Forward();
             sunColor = color;
             sunCastsShadows = light->castsShadows;
-        } else if (!IsNearZero(color * light->range) &&
-                   frustum.MayShow({position - light->range, position + light->range})) {
-            pointLights.push_back({position, light->range, color});
         }
     }
-    std::ranges::stable_sort(pointLights, std::greater(), [&](const PointLight& light) {
+    std::erase_if(list.lights, [frustum = Frustum(worldToClip)](const PointLight& light) {
+        return IsNearZero(light.color * light.range) ||
+               !frustum.MayShow({light.position - light.range, light.position + light.range});
+    });
+    std::ranges::stable_sort(list.lights, std::greater(), [&](const PointLight& light) {
         return Length(light.color) * light.range / (light.range + Distance(light.position, list.eye));
     });
 }

@@ -22,12 +22,6 @@ struct PlacedMesh {
     float distance = 0;
 };
 
-struct PointLight {
-    Vec3 position;
-    float range = 0;
-    Vec3 color;
-};
-
 /// Everything that the passes need in order to draw one camera's picture.
 struct View {
     View(const Camera& camera, Int2 targetSize);
@@ -43,9 +37,8 @@ struct View {
     /// Black when there is no sun.
     Vec3 sunColor;
     bool sunCastsShadows = false;
-    /// The most telling first.
-    std::vector<PointLight> pointLights;
 
+    /// Its lights are those that reach into the view, the most telling first.
     DrawList list;
     /// Every mesh that is large enough to matter, in sight or not, nearest first.
     std::vector<PlacedMesh> meshes;
