@@ -13,8 +13,8 @@ struct AtmosphereDesc {
     /// From 0, a clear sky, to 1.
     float cloudCover = 0.4f;
     /// What lights a face that looks up and one that looks down.
-    Color skyLight = Color::Hex(0xa6b6d4);
-    Color groundLight = Color::Hex(0x9c9084);
+    Color skyLight = Color::Hex(0xa6b4d2);
+    Color groundLight = Color::Hex(0xb6a898);
     /// Where the fog begins and where it hides everything, while `Quality::fog` is on.
     float fogStart = 8;
     float fogEnd = 130;

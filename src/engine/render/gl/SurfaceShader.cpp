@@ -21,9 +21,9 @@ out vec3 shadowPoint;
 out vec3 cell;
 out vec3 worldPoint, worldNormal, albedo;
 
-const float SunStrength = 0.47;
+const float SunStrength = 0.45;
 // Walls that the sun misses still differ by the way they face, so that corners read in the shade.
-const vec3 SideBias = vec3(0.03, 0.0, 0.055);
+const vec3 SideBias = vec3(-0.015, 0.0, 0.05);
 
 void main() {
     vec4 world = objectToWorld * vec4(position, 1.0);
@@ -39,7 +39,7 @@ void main() {
     albedo = shaded.rgb;
     float incidence = max(dot(facing, towardsSun), 0.0);
     sunlitAndFog.rgb = shaded.rgb * sunColor * (SunStrength * incidence * (1.5 - 0.5 * incidence));
-    shaded.rgb *= mix(groundLight, skyLight, facing.y * 0.5 + 0.5) + dot(facing, SideBias);
+    shaded.rgb *= mix(groundLight, skyLight, facing.y * 0.5 + 0.5) + dot(abs(facing), SideBias);
     shadowPoint = (worldToShadow * vec4(world.xyz + facing * shadowOffset, 1.0)).xyz * 0.5 + 0.5;
 #endif
 #if VOXEL
