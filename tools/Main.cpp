@@ -21,12 +21,10 @@ constexpr std::string_view Usage =
     "usage: asset_maker PACKAGE_FOLDER\n"
     "       asset_maker --preview PICTURE.png MODEL...   (a single model is shown from four sides)";
 
-AssetList AllAssets() {
-    AssetList assets;
+void AddAllAreas(AssetList& assets) {
 #define AREA(add) add(assets);
 #include "Areas.inc"
 #undef AREA
-    return assets;
 }
 
 /// Leaves a file that already has this content untouched.
@@ -82,10 +80,12 @@ void WritePreview(const AssetList& assets, const fs::path& path, std::span<const
 }
 
 void Run(std::span<const std::string> arguments) {
+    AssetList assets;
+    AddAllAreas(assets);
     if (arguments.size() >= 3 && arguments[0] == "--preview") {
-        WritePreview(AllAssets(), arguments[1], arguments.subspan(2));
+        WritePreview(assets, arguments[1], arguments.subspan(2));
     } else if (arguments.size() == 1 && !arguments[0].starts_with('-')) {
-        WritePackage(AllAssets(), arguments[0]);
+        WritePackage(assets, arguments[0]);
     } else {
         throw std::invalid_argument(std::string(Usage));
     }
