@@ -32,7 +32,7 @@ public:
     const Vec3& Velocity() const { return velocity; }
 
 private:
-    Geometry MakeGeometry() override;
+    ColliderGeometry MakeGeometry() override;
 
     CapsuleControllerDesc settings;
     bool grounded = false;

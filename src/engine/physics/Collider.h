@@ -12,7 +12,7 @@ namespace Rubbleyard {
 class ColliderProxy;
 class MeshCooker;
 class RigidBody;
-struct Geometry;
+struct ColliderGeometry;
 
 /// Two surfaces that touch use the mean of their values.
 struct PhysicsMaterial {
@@ -59,7 +59,7 @@ protected:
 private:
     friend class ColliderProxy;
 
-    virtual Geometry MakeGeometry() = 0;
+    virtual ColliderGeometry MakeGeometry() = 0;
 
     bool trigger = false;
     PhysicsMaterial material;
@@ -76,7 +76,7 @@ public:
     void SetBox(const Vec3& newSize, const Vec3& newCenter = {});
 
 private:
-    Geometry MakeGeometry() override;
+    ColliderGeometry MakeGeometry() override;
 
     Vec3 size;
     Vec3 center;
@@ -93,7 +93,7 @@ public:
     void SetSphere(float newRadius, const Vec3& newCenter = {});
 
 private:
-    Geometry MakeGeometry() override;
+    ColliderGeometry MakeGeometry() override;
 
     float radius;
     Vec3 center;
@@ -116,7 +116,7 @@ public:
     void SetCapsule(const CapsuleDesc& desc);
 
 private:
-    Geometry MakeGeometry() override;
+    ColliderGeometry MakeGeometry() override;
 
     CapsuleDesc capsule;
 };
@@ -139,7 +139,7 @@ public:
     void SetCollidesAsBox(bool useBox);
 
 private:
-    Geometry MakeGeometry() override;
+    ColliderGeometry MakeGeometry() override;
 
     MeshPtr mesh;
     bool convex;

@@ -44,7 +44,7 @@ constexpr Constraints operator|(Constraints a, Constraints b) {
 /// Whether the transform shows the last step's pose, or glides between the last two.
 enum class Interpolation { None, Interpolate };
 
-/// What a fast body cannot pass through: colliders that have no body, or any collider.
+/// What a fast body cannot pass through: whatever is not dynamic, or anything at all.
 enum class CollisionMode { Discrete, Continuous };
 
 struct RigidBodyDesc {

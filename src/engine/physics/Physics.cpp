@@ -1,0 +1,128 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/physics/internal/BodyProxy.h"
+#include "engine/physics/internal/PhysicsSystem.h"
+
+namespace Rubbleyard::Physics {
+namespace {
+
+using Found = ColliderIndex::Found;
+
+Found Filtered(Found found, Triggers triggers) {
+    if (triggers == Triggers::Ignore) {
+        std::erase_if(found, [](const ColliderProxy* proxy) { return proxy->collider.IsTrigger(); });
+    }
+    return found;
+}
+
+Found Along(const Ray& ray, float reach, LayerMask mask, Triggers triggers) {
+    return Filtered(Use<PhysicsSystem>().index.Along(ray.origin, ray.PointAt(reach), mask), triggers);
+}
+
+Found Within(const Bounds& box, LayerMask mask, Triggers triggers) {
+    return Filtered(Use<PhysicsSystem>().index.Within(box, mask), triggers);
+}
+
+RayHit HitOn(const ColliderProxy& proxy, const SurfaceHit& hit) {
+    return {&proxy.collider, proxy.body ? &proxy.body->owner : nullptr, hit.point, hit.normal, hit.distance};
+}
+
+}  // namespace
+
+std::optional<RayHit> Raycast(const Ray& ray, float maxDistance, LayerMask mask, Triggers triggers) {
+    float reach = std::min(maxDistance, Unlimited);
+    std::optional<RayHit> nearest;
+    for (ColliderProxy* proxy : Along(ray, reach, mask, triggers)) {
+        const std::optional<SurfaceHit> hit = proxy->Geometry().Raycast(ray, reach);
+        if (!hit || (nearest && hit->distance >= reach)) continue;
+        nearest = HitOn(*proxy, *hit);
+        reach = hit->distance;
+    }
+    return nearest;
+}
+
+std::vector<RayHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask mask, Triggers triggers) {
+    const float reach = std::min(maxDistance, Unlimited);
+    std::vector<RayHit> hits;
+    for (ColliderProxy* proxy : Along(ray, reach, mask, triggers)) {
+        if (proxy->Geometry().Contains(ray.origin)) {
+            hits.push_back(HitOn(*proxy, {0, ray.origin, -ray.direction}));
+        } else if (const auto hit = proxy->Geometry().Raycast(ray, reach)) {
+            hits.push_back(HitOn(*proxy, *hit));
+        }
+    }
+    std::ranges::stable_sort(hits, {}, &RayHit::distance);
+    return hits;
+}
+
+std::optional<RayHit> Linecast(const Vec3& from, const Vec3& to, LayerMask mask, Triggers triggers) {
+    return Raycast({from, to - from}, Distance(from, to), mask, triggers);
+}
+
+std::vector<RayHit> SphereCastAll(const Ray& ray, float radius, float maxDistance, LayerMask mask, Triggers triggers) {
+    const float reach = std::min(maxDistance, Unlimited);
+    const Pill probe = Pill::Sphere(ray.origin, radius);
+    std::vector<RayHit> hits;
+    for (ColliderProxy* proxy : Within(probe.SweptBox(ray.direction * reach), mask, triggers)) {
+        const ColliderGeometry& geometry = proxy->Geometry();
+        if (geometry.Overlaps(probe)) {
+            hits.push_back(HitOn(*proxy, {0, geometry.ClosestPoint(ray.origin), -ray.direction}));
+        } else if (const auto hit = geometry.Sweep(probe, ray.direction, reach)) {
+            hits.push_back(HitOn(*proxy, *hit));
+        }
+    }
+    std::ranges::stable_sort(
+        hits, {}, [&](const RayHit& hit) { return std::pair(hit.distance, DistanceSquared(hit.point, ray.origin)); });
+    return hits;
+}
+
+std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, LayerMask mask, Triggers triggers) {
+    const Pill probe = Pill::Sphere(center, radius);
+    std::vector<std::pair<float, Collider*>> found;
+    for (ColliderProxy* proxy : Within(probe.Box(), mask, triggers)) {
+        const ColliderGeometry& geometry = proxy->Geometry();
+        const float distance = Distance(center, geometry.bounds.ClosestPoint(center));
+        if (distance <= radius && geometry.Overlaps(probe)) found.emplace_back(distance, &proxy->collider);
+    }
+    std::ranges::stable_sort(found, {}, [](const auto& entry) { return entry.first; });
+    std::vector<Collider*> colliders;
+    for (const auto& [distance, collider] : found) colliders.push_back(collider);
+    return colliders;
+}
+
+Vec3 Gravity() {
+    return Use<PhysicsSystem>().gravity;
+}
+
+void SetGravity(const Vec3& gravity) {
+    Use<PhysicsSystem>().gravity = gravity;
+    Use<PhysicsSystem>().WakeAll();
+}
+
+void SetLayerRule(Layer a, Layer b, LayerRule rule) {
+    Use<PhysicsSystem>().layerRules.Set(a, b, rule);
+    Use<PhysicsSystem>().NoteRulesChanged();
+}
+
+void SetLayerRules(Layer a, LayerMask others, LayerRule rule) {
+    for (Layer b = 0; b < LayerCount; ++b) {
+        if (others.Contains(b)) SetLayerRule(a, b, rule);
+    }
+}
+
+void IgnoreCollision(Collider& a, Collider& b, bool ignore) {
+    if (a.Proxy().Ignores(b.Proxy()) == ignore) return;
+    for (const auto& [own, other] : {std::pair(&a, &b), std::pair(&b, &a)}) {
+        std::vector<Ref<Collider>>& ignored = own->Proxy().ignored;
+        std::erase_if(ignored, [other = other](const Ref<Collider>& entry) { return !entry || entry.Get() == other; });
+        if (ignore) ignored.emplace_back(other);
+    }
+    // Rebuilding either of them drops the contacts that they have.
+    a.Proxy().Rearrange();
+}
+
+PhysicsStats Stats() {
+    return Use<PhysicsSystem>().Stats();
+}
+
+}  // namespace Rubbleyard::Physics

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/internal/SimObject.h"
+
+namespace Rubbleyard {
+
+class JointProxy;
+class PhysicsSystem;
+
+/// What physics keeps for a rigid body: its simulated object, and the two-way traffic with its transform.
+class BodyProxy {
+public:
+    explicit BodyProxy(RigidBody& body);
+
+    void Enter();
+    void Leave();
+    void Attach(ColliderProxy& collider);
+    void Detach(ColliderProxy& collider);
+    /// One of its colliders has moved or changed, perhaps only along with the body.
+    void NoteChanged(ColliderProxy& collider, bool rearranged);
+    /// Its mass or its freedom changed.
+    void Invalidate() { needsBuild = true; }
+    /// It has become dynamic or has ceased to be.
+    void SwitchMotion();
+    void NoteMoved();
+    /// The transform's next change is a kinematic move.
+    void Glide() { gliding = true; }
+
+    /// The object's pose, taking in any change that was made to the transform.
+    const RigidPose& Pose();
+    /// The simulated frame within the object's pose.
+    const RigidPose& Frame() const { return frame; }
+    /// Makes the simulated object match the settings and the colliders.
+    void Build();
+    bool IsAwake() const { return object.IsDynamic() && object.Body().isActive(); }
+    bool NeedsBuild() const { return needsBuild; }
+    bool IsLost() const { return lost; }
+
+    void Push(const Vec3& velocityChange) { pendingVelocity += velocityChange; }
+    void Twist(const Vec3& angularImpulse) { pendingTwist += angularImpulse; }
+    void Spin(const Vec3& angularVelocityChange) { pendingSpin += angularVelocityChange; }
+
+    void BeforeStep();
+    /// Returns whether the step moved it.
+    bool AfterStep();
+    /// Whether the transform should show something between the last two steps.
+    bool IsBetweenPoses() const;
+    /// Writes the pose at `fraction` of the way through the last step to the transform.
+    void Show(float fraction);
+
+    RigidBody& owner;
+    SimObject object;
+    std::vector<JointProxy*> joints;
+    bool awaitsShowing = false;
+
+private:
+    void ReleaseJoints();
+    void RearrangeColliders();
+    void FollowTransform();
+    RigidPose OffsetOf(ColliderProxy& collider) const;
+    RigidPose ChooseFrame(const std::vector<SimObject::Part>& parts) const;
+    void ApplyForces();
+    void MoveKinematic();
+    void FallOut();
+
+    PhysicsSystem& system;
+    std::vector<ColliderProxy*> colliders;
+    RigidPose frame;
+    RigidPose pose;
+    RigidPose previousPose;
+    /// What the transform held when physics last wrote or read it.
+    RigidPose shownPose;
+    RigidPose shownLocalPose;
+    Vec3 pendingVelocity;
+    Vec3 pendingTwist;
+    Vec3 pendingSpin;
+    bool needsBuild = true;
+    bool transformMoved = false;
+    bool needsPlacing = false;
+    bool gliding = false;
+    bool lost = false;
+};
+
+}  // namespace Rubbleyard

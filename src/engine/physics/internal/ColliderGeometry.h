@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/math/Ray.h"
+#include "engine/physics/internal/CookedMesh.h"
+#include "engine/physics/internal/RigidPose.h"
+
+namespace Rubbleyard {
+
+/// A collider's shape as it stands in the world. Everything is either round or made of facets, and every query is
+/// worked out exactly from those two, which the library's iterative casts are not against large shapes.
+struct ColliderGeometry {
+    enum class Kind { Nothing, Round, Box, Hull, Triangles };
+
+    Kind kind = Kind::Nothing;
+    RigidPose pose;
+    /// Stretches `mesh`. For a round shape, x is the radius and y half the length of its axis, which is the local y.
+    Vec3 scale;
+    std::shared_ptr<const CookedMesh> mesh;
+    Bounds bounds;
+    /// It stands in for one that is being prepared.
+    bool provisional = false;
+
+    static ColliderGeometry Nothing(const Transform& transform);
+    static ColliderGeometry Round(const RigidPose& pose, float radius, float height);
+    static ColliderGeometry Box(const Transform& transform, const Vec3& center, const Vec3& size);
+    static ColliderGeometry OfMesh(const Transform& transform, std::shared_ptr<const CookedMesh> mesh);
+
+    /// The box around it, along its own axes.
+    ColliderGeometry Boxed() const;
+    bool HasShapeOf(const ColliderGeometry& other) const;
+    /// For a round shape.
+    Pill AsPill() const;
+    /// The box around the shape, along the axes of `pose`.
+    Bounds LocalBox() const;
+    /// Visits, in world space, at least the facets that reach into `box`. Returns false if the visitor ended the
+    /// search.
+    bool VisitFacets(const Bounds& box, const CookedMesh::FacetVisitor& visit) const;
+
+    /// Never true of loose triangles.
+    bool Contains(const Vec3& point) const;
+    Vec3 ClosestPoint(const Vec3& point) const;
+    bool Overlaps(const Pill& probe) const;
+    /// `other` must not be loose triangles.
+    bool Overlaps(const ColliderGeometry& other) const;
+    /// The shortest way out for a probe that overlaps.
+    std::optional<Separation> Penetration(const Pill& probe) const;
+    /// Misses from inside.
+    std::optional<SurfaceHit> Raycast(const Ray& ray, float reach) const;
+    std::optional<SurfaceHit> Sweep(const Pill& probe, const Vec3& direction, float reach) const;
+
+private:
+    static ColliderGeometry Faceted(Kind kind, const RigidPose& pose, const Vec3& scale,
+                                    std::shared_ptr<const CookedMesh> mesh);
+
+    Vec3 ToLocal(const Vec3& point) const { return pose.rotation.Inverse() * (point - pose.position) / scale; }
+    Facet ToWorld(const Facet& local) const {
+        return {pose * (local.a * scale), pose * (local.b * scale), pose * (local.c * scale)};
+    }
+    bool Cuts(const Facet& facet) const;
+};
+
+}  // namespace Rubbleyard

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/internal/ColliderGeometry.h"
+
+struct btDbvtNode;
+
+namespace Rubbleyard {
+
+class BodyProxy;
+class PhysicsSystem;
+class SimObject;
+
+/// What physics keeps for a collider. Changes are only noted; queries catch up with them when they next run, and the
+/// simulation when it next steps, so a collider that rests or that nobody asks about costs nothing.
+class ColliderProxy {
+public:
+    explicit ColliderProxy(Collider& owner);
+    ~ColliderProxy();
+
+    void Enter();
+    void Leave();
+    /// Its pose or its shape changed.
+    void Touch();
+    /// Its layer, its body or what it may collide with changed.
+    void Rearrange();
+
+    const ColliderGeometry& Geometry();
+    /// Looks up the layer and the body again if they may have changed.
+    void UpdateLinks();
+    /// Brings the simulation up to date with it.
+    void UpdateSimulation();
+
+    bool IsSimulated() const;
+    bool Ignores(const ColliderProxy& other) const;
+    /// By the layer matrix and the ignored pairs.
+    bool CollidesWith(const ColliderProxy& other) const;
+
+    Collider& collider;
+    /// Rises in the order of enabling, and breaks every tie. 0 while the collider does not run.
+    std::uint32_t id = 0;
+    Layer layer = Layers::Default;
+    LayerMask collidingLayers;
+    BodyProxy* body = nullptr;
+    /// Sets off triggers although it has no body.
+    bool walks = false;
+    std::vector<Ref<Collider>> ignored;
+
+    // For `ColliderIndex` and `PhysicsSystem`.
+    btDbvtNode* leaf = nullptr;
+    bool awaitsIndex = false;
+    bool awaitsStep = false;
+
+private:
+    void AttachTo(BodyProxy* newBody);
+    void UpdateOwnObject(bool rebuild);
+
+    PhysicsSystem& system;
+    ColliderGeometry geometry;
+    bool geometryStale = true;
+    bool linksStale = true;
+    bool rearranged = true;
+    /// Its stand-in within the simulation while it has no body.
+    std::unique_ptr<SimObject> ownObject;
+};
+
+}  // namespace Rubbleyard

@@ -1,0 +1,161 @@
+#include "engine/physics/internal/CookedMesh.h"
+
+#include <numeric>
+
+#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
+#include <LinearMath/btAabbUtil2.h>
+#include <LinearMath/btConvexHullComputer.h>
+
+#include "engine/physics/internal/BulletMath.h"
+
+namespace Rubbleyard {
+namespace {
+
+/// A mesh with more indices than this takes over a millisecond to cook.
+constexpr std::size_t LargeMeshIndices = 4500;
+/// A hull is spanned by the vertices that lie farthest along the directions of a lattice this many cells out.
+constexpr int HullLatticeReach = 2;
+
+/// Leaves a few dozen vertices, on which every later test of the hull depends for its speed.
+std::vector<Vec3> OutermostVertices(const Mesh& mesh) {
+    const Vec3 size = glm::max(mesh.bounds.Size(), ShortestDirection);
+    std::vector<Vec3> outermost;
+    for (int x = 0; x <= HullLatticeReach; ++x) {
+        for (int y = -HullLatticeReach; y <= HullLatticeReach; ++y) {
+            for (int z = -HullLatticeReach; z <= HullLatticeReach; ++z) {
+                if (std::gcd(x, std::gcd(y, z)) != 1) continue;
+                const Vec3 direction = Vec3(x, y, z) / size;
+                const auto [least, most] =
+                    std::ranges::minmax(mesh.positions, {}, [&](const Vec3& vertex) { return Dot(vertex, direction); });
+                outermost.insert(outermost.end(), {least, most});
+            }
+        }
+    }
+    return outermost;
+}
+
+MeshPtr HullOf(const Mesh& mesh) {
+    constexpr int FewestFacesOfASolid = 4;
+    const std::vector<Vec3> points = OutermostVertices(mesh);
+    btConvexHullComputer computer;
+    computer.compute(&points[0].x, sizeof(Vec3), static_cast<int>(points.size()), 0, 0);
+
+    Mesh hull;
+    if (computer.faces.size() < FewestFacesOfASolid) return FinishMesh(hull);
+    for (int i = 0; i < computer.vertices.size(); ++i) {
+        hull.positions.push_back(points[computer.original_vertex_index[i]]);
+    }
+    for (int face = 0; face < computer.faces.size(); ++face) {
+        const btConvexHullComputer::Edge& first = computer.edges[computer.faces[face]];
+        const int apex = first.getSourceVertex();
+        for (auto* edge = first.getNextEdgeOfFace(); edge->getTargetVertex() != apex;
+             edge = edge->getNextEdgeOfFace()) {
+            for (const int corner : {apex, edge->getSourceVertex(), edge->getTargetVertex()}) {
+                hull.indices.push_back(corner);
+            }
+        }
+    }
+    return FinishMesh(std::move(hull));
+}
+
+std::unique_ptr<btTriangleIndexVertexArray> ViewOf(const Mesh& mesh) {
+    btIndexedMesh view;
+    view.m_numTriangles = static_cast<int>(mesh.indices.size() / 3);
+    view.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(mesh.indices.data());
+    view.m_triangleIndexStride = 3 * sizeof(std::uint32_t);
+    view.m_numVertices = static_cast<int>(mesh.positions.size());
+    view.m_vertexBase = reinterpret_cast<const unsigned char*>(mesh.positions.data());
+    view.m_vertexStride = sizeof(Vec3);
+
+    auto triangles = std::make_unique<btTriangleIndexVertexArray>();
+    triangles->addIndexedMesh(view);
+    triangles->setPremadeAabb(ToBullet(mesh.bounds.min), ToBullet(mesh.bounds.max));
+    return triangles;
+}
+
+}  // namespace
+
+CookedMesh::CookedMesh(const MeshPtr& source, bool convex) : surface(convex ? HullOf(*source) : source) {
+    if (convex) return;
+    triangles = ViewOf(*surface);
+    tree = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+}
+
+CookedMesh::~CookedMesh() = default;
+
+const std::shared_ptr<const CookedMesh>& CookedMesh::UnitCube() {
+    static const auto cube = [] {
+        Mesh corners;
+        for (int i = 0; i < 8; ++i) corners.positions.push_back(Vec3(i & 1, i >> 1 & 1, i >> 2) - 0.5f);
+        return std::make_shared<const CookedMesh>(FinishMesh(std::move(corners)), true);
+    }();
+    return cube;
+}
+
+Facet CookedMesh::FacetAt(std::size_t index) const {
+    const std::uint32_t* corners = &surface->indices[3 * index];
+    return {surface->positions[corners[0]], surface->positions[corners[1]], surface->positions[corners[2]]};
+}
+
+bool CookedMesh::VisitWithin(const Bounds& box, const FacetVisitor& visit) const {
+    if (!Intersect(box, surface->bounds)) return true;
+    if (!tree) {
+        for (std::size_t i = 0; i < surface->indices.size() / 3; ++i) {
+            const Facet facet = FacetAt(i);
+            if (Intersect(box, facet.Box()) && !visit(facet)) return false;
+        }
+        return true;
+    }
+
+    // The library's own walk cannot be ended early, and most searches need only their first facet.
+    btOptimizedBvh& bvh = *tree->getOptimizedBvh();
+    unsigned short low[3];
+    unsigned short high[3];
+    bvh.quantizeWithClamp(low, ToBullet(box.min), 0);
+    bvh.quantizeWithClamp(high, ToBullet(box.max), 1);
+    const QuantizedNodeArray& nodes = bvh.getQuantizedNodeArray();
+    const int nodeCount = 2 * static_cast<int>(surface->indices.size() / 3) - 1;
+    for (int i = 0; i < nodeCount;) {
+        const btQuantizedBvhNode& node = nodes[i];
+        const bool near =
+            testQuantizedAabbAgainstQuantizedAabb(low, high, node.m_quantizedAabbMin, node.m_quantizedAabbMax);
+        if (near && node.isLeafNode() && !visit(FacetAt(node.getTriangleIndex()))) return false;
+        i += near || node.isLeafNode() ? 1 : node.getEscapeIndex();
+    }
+    return true;
+}
+
+void CookedMesh::VisitAlong(const Vec3& from, const Vec3& to, const std::function<void(const Facet&)>& visit) const {
+    if (!tree) {
+        for (std::size_t i = 0; i < surface->indices.size() / 3; ++i) visit(FacetAt(i));
+        return;
+    }
+
+    struct Relay final : btNodeOverlapCallback {
+        std::function<void(int)> call;
+        void processNode(int /*part*/, int index) override { call(index); }
+    } relay;
+    relay.call = [&](int index) { visit(FacetAt(index)); };
+    tree->getOptimizedBvh()->reportRayOverlappingNodex(&relay, ToBullet(from), ToBullet(to));
+}
+
+const std::shared_ptr<const CookedMesh>& MeshCooker::Cook(const MeshPtr& mesh, bool convex) {
+    if (IsBusy()) {
+        if (current.convex == convex && !job.IsCompleted()) return current.cooked;
+        job.Complete();
+        current = std::exchange(next, {});
+    }
+    if (current.source == mesh && current.convex == convex) return current.cooked;
+
+    if (current.cooked && current.convex == convex && mesh->indices.size() > LargeMeshIndices) {
+        next = {mesh, convex};
+        job = Job([this] { next.Cook(); });
+    } else {
+        current = {mesh, convex};
+        current.Cook();
+    }
+    return current.cooked;
+}
+
+}  // namespace Rubbleyard

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/async/Job.h"
+#include "engine/physics/internal/Proximity.h"
+#include "engine/render/Mesh.h"
+
+class btBvhTriangleMeshShape;
+class btTriangleIndexVertexArray;
+
+namespace Rubbleyard {
+
+/// A mesh made ready for collision: its hull, or all its triangles with a tree to find them by. It never changes.
+class CookedMesh {
+public:
+    /// Returns false to end the search.
+    using FacetVisitor = std::function<bool(const Facet&)>;
+
+    CookedMesh(const MeshPtr& source, bool convex);
+    ~CookedMesh();
+
+    /// From -0.5 to 0.5.
+    static const std::shared_ptr<const CookedMesh>& UnitCube();
+
+    /// Empty for the hull of a flat mesh.
+    const Mesh& Surface() const { return *surface; }
+    bool IsConvex() const { return !tree; }
+    /// Null when convex.
+    btBvhTriangleMeshShape* Tree() const { return tree.get(); }
+
+    /// Visits at least the facets that reach into `box`. Returns false if the visitor ended the search.
+    bool VisitWithin(const Bounds& box, const FacetVisitor& visit) const;
+    /// Visits at least the facets that the line passes through.
+    void VisitAlong(const Vec3& from, const Vec3& to, const std::function<void(const Facet&)>& visit) const;
+
+private:
+    Facet FacetAt(std::size_t index) const;
+
+    MeshPtr surface;
+    std::unique_ptr<btTriangleIndexVertexArray> triangles;
+    std::unique_ptr<btBvhTriangleMeshShape> tree;
+};
+
+/// Keeps one collider's cooked mesh up to date.
+class MeshCooker {
+public:
+    /// The cooked form of `mesh`, or that of an earlier one while a worker is busy.
+    const std::shared_ptr<const CookedMesh>& Cook(const MeshPtr& mesh, bool convex);
+    /// A worker is busy: ask again later.
+    bool IsBusy() const { return next.source != nullptr; }
+
+private:
+    struct Batch {
+        MeshPtr source;
+        bool convex = false;
+        std::shared_ptr<const CookedMesh> cooked;
+
+        void Cook() { cooked = std::make_shared<const CookedMesh>(source, convex); }
+    };
+
+    Batch current;
+    Batch next;
+    Job job;
+};
+
+}  // namespace Rubbleyard

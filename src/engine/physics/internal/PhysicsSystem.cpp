@@ -1,0 +1,90 @@
+#include "engine/physics/internal/PhysicsSystem.h"
+
+#include "engine/physics/internal/BodyProxy.h"
+#include "engine/physics/internal/JointProxy.h"
+#include "engine/scene/Failure.h"
+#include "engine/scene/Time.h"
+
+namespace Rubbleyard {
+
+void PhysicsSystem::PhysicsStep() {
+    UpdateColliders();
+    for (BodyProxy* body : bodies) body->Build();
+    for (JointProxy* joint : joints) joint->BeforeStep();
+    for (BodyProxy* body : bodies) body->BeforeStep();
+
+    simulation.Step();
+    ++steps;
+    contacts.Collect(*simulation.World().getDispatcher());
+    for (BodyProxy* body : bodies) {
+        if (body->AfterStep()) QueueShowing(*body);
+    }
+    ShowQueued(1);
+    triggers.Collect(index, layerRules);
+
+    contacts.Deliver();
+    triggers.Deliver();
+    ReportFallen();
+}
+
+void PhysicsSystem::BeforeUpdates() {
+    for (BodyProxy* body : bodies) {
+        body->Pose();
+        if (body->IsBetweenPoses()) QueueShowing(*body);
+    }
+    ShowQueued(Time::StepFraction());
+}
+
+void PhysicsSystem::NoteChanged(ColliderProxy& collider) {
+    index.NoteChanged(collider);
+    if (!std::exchange(collider.awaitsStep, true)) changedColliders.emplace_back(collider.collider);
+}
+
+void PhysicsSystem::UpdateColliders() {
+    if (std::exchange(rulesChanged, false)) {
+        for (ColliderProxy* collider : index.All()) collider->Rearrange();
+    }
+    index.Refresh();
+    for (const Ref<Collider>& collider : std::exchange(changedColliders, {})) {
+        if (!collider) continue;
+        ColliderProxy& proxy = collider->Proxy();
+        proxy.awaitsStep = false;
+        if (proxy.id == 0) continue;
+        proxy.UpdateSimulation();
+        if (proxy.Geometry().provisional) proxy.Touch();
+    }
+}
+
+void PhysicsSystem::WakeAll() {
+    for (BodyProxy* body : bodies) body->owner.WakeUp();
+}
+
+void PhysicsSystem::QueueShowing(BodyProxy& body) {
+    if (!std::exchange(body.awaitsShowing, true)) toShow.push_back(&body);
+}
+
+void PhysicsSystem::ShowQueued(float fraction) {
+    showing = true;
+    // By index: showing a body queues the dynamic ones below it again.
+    for (std::size_t i = 0; i < toShow.size(); ++i) {
+        BodyProxy& body = *toShow[i];
+        body.Show(fraction);
+        body.awaitsShowing = false;
+    }
+    toShow.clear();
+    showing = false;
+}
+
+void PhysicsSystem::ReportFallen() {
+    for (const Ref<RigidBody>& body : std::exchange(fallen, {})) {
+        Guarded(*body, [&] { body->onFellOut.Raise(); });
+        if (!body->Object().Parent()) body->Object().Destroy();
+    }
+}
+
+PhysicsStats PhysicsSystem::Stats() const {
+    const auto awake = static_cast<std::size_t>(std::ranges::count_if(bodies, &BodyProxy::IsAwake));
+    return {bodies.size(), awake, index.Count(), steps, simulation.Seconds()};
+}
+
+}  // namespace Rubbleyard

@@ -1,0 +1,147 @@
+#include "engine/physics/internal/Touches.h"
+
+#include <BulletCollision/BroadphaseCollision/btDispatcher.h>
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+
+#include "engine/physics/Collision.h"
+#include "engine/physics/internal/BodyProxy.h"
+#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/ColliderIndex.h"
+#include "engine/physics/internal/LayerRules.h"
+
+namespace Rubbleyard {
+namespace {
+
+/// Nearer than this is touching. The library keeps contacts a little longer, which stops them from flickering.
+constexpr float TouchDistance = 0.005f;
+
+template <class Pair>
+bool Lists(const std::vector<Pair>& sorted, const TouchingPair& pair) {
+    return std::ranges::binary_search(sorted, pair.ids, {}, &TouchingPair::ids);
+}
+
+template <class Pair>
+void SortUnique(std::vector<Pair>& pairs) {
+    std::ranges::stable_sort(pairs, {}, &TouchingPair::ids);
+    pairs.erase(std::ranges::unique(pairs, {}, &TouchingPair::ids).begin(), pairs.end());
+}
+
+bool HearsCollisions(const ColliderProxy& proxy) {
+    return proxy.collider.Object().Listens(Hook::Collision) ||
+           (proxy.body && proxy.body->owner.Object().Listens(Hook::Collision));
+}
+
+/// Calls a hook on the collider's object, and on its body's if that is another.
+void SendTo(Collider& collider, Hook hook, const std::function<void(Component&)>& deliver) {
+    SceneObject& own = collider.Object();
+    const BodyProxy* body = collider.Proxy().body;
+    SceneObject& bodyObject = body ? body->owner.Object() : own;
+    if (own.IsActive()) own.Send(hook, deliver);
+    if (&bodyObject != &own && bodyObject.IsActive()) bodyObject.Send(hook, deliver);
+}
+
+void SendTrigger(const TouchingPair& pair, Hook hook, void (Component::*method)(Collider&)) {
+    SendTo(*pair.older, hook, [&](Component& component) { (component.*method)(*pair.newer); });
+    SendTo(*pair.newer, hook, [&](Component& component) { (component.*method)(*pair.older); });
+}
+
+bool CanTrigger(const ColliderProxy& a, const ColliderProxy& b) {
+    return &a != &b && (a.body != b.body || (!a.body && (a.walks || b.walks))) && !a.Ignores(b);
+}
+
+}  // namespace
+
+TouchingPair::TouchingPair(const ColliderProxy& a, const ColliderProxy& b)
+    : ids(std::minmax(a.id, b.id)), older((a.id < b.id ? a : b).collider), newer((a.id < b.id ? b : a).collider) {}
+
+bool TouchingPair::IsCurrent() const {
+    return older && newer && older->Proxy().id == ids.first && newer->Proxy().id == ids.second;
+}
+
+void ContactReporter::Collect(btDispatcher& dispatcher) {
+    before = std::exchange(now, {});
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        if (manifold.getNumContacts() == 0) continue;
+        const SimObject& objectA = SimObject::Of(*manifold.getBody0());
+        const SimObject& objectB = SimObject::Of(*manifold.getBody1());
+        const btManifoldPoint* deepest = &manifold.getContactPoint(0);
+        const ColliderProxy& a = *objectA.Parts()[deepest->m_index0].collider;
+        const ColliderProxy& b = *objectB.Parts()[deepest->m_index1].collider;
+        if (!HearsCollisions(a) && !HearsCollisions(b)) continue;
+
+        Vec3 impulse;
+        for (int index = 0; index < manifold.getNumContacts(); ++index) {
+            const btManifoldPoint& point = manifold.getContactPoint(index);
+            impulse += FromBullet(point.m_normalWorldOnB) * point.getAppliedImpulse();
+            if (point.getDistance() < deepest->getDistance()) deepest = &point;
+        }
+        const TouchingPair pair(a, b);
+        if (deepest->getDistance() > TouchDistance && impulse == Vec3() && !Lists(before, pair)) continue;
+
+        const float side = a.id < b.id ? 1 : -1;
+        now.push_back({pair, FromBullet(deepest->getPositionWorldOnB()), FromBullet(deepest->m_normalWorldOnB) * side,
+                       (objectB.entryVelocity - objectA.entryVelocity) * side, impulse * side});
+    }
+    SortUnique(now);
+}
+
+void ContactReporter::Deliver() {
+    for (const Contact& contact : now) {
+        if (!Lists(before, contact) && contact.IsCurrent()) Send(contact, &Component::OnCollisionEnter);
+    }
+    for (const TouchingPair& pair : before) {
+        if (!Lists(now, pair) && pair.IsCurrent()) Send({pair}, &Component::OnCollisionExit);
+    }
+}
+
+void ContactReporter::Send(const Contact& contact, void (Component::*hook)(const Collision&)) {
+    const auto send = [&](Collider& own, Collider& other, float side) {
+        const Collision collision{own,
+                                  other,
+                                  other.AttachedBody(),
+                                  contact.point,
+                                  contact.normal * side,
+                                  contact.relativeVelocity * side,
+                                  contact.impulse * side};
+        SendTo(own, Hook::Collision, [&](Component& component) { (component.*hook)(collision); });
+    };
+    send(*contact.older, *contact.newer, 1);
+    send(*contact.newer, *contact.older, -1);
+}
+
+void TriggerReporter::SetTrigger(const ColliderProxy& collider, bool isTrigger) {
+    std::erase(triggers, Ref(collider.collider));
+    if (isTrigger) triggers.emplace_back(collider.collider);
+}
+
+void TriggerReporter::Collect(ColliderIndex& index, const LayerRules& rules) {
+    before = std::exchange(now, {});
+    std::erase_if(triggers, [](const Ref<Collider>& trigger) { return !trigger || !trigger->IsRunning(); });
+    if (triggers.empty()) return;
+    index.Refresh();
+    for (const Ref<Collider>& collider : triggers) {
+        ColliderProxy& trigger = collider->Proxy();
+        const ColliderGeometry& volume = trigger.Geometry();
+        for (ColliderProxy* other : index.Within(volume.bounds, rules.TriggeringWith(trigger.layer))) {
+            if (CanTrigger(trigger, *other) && other->Geometry().Overlaps(volume)) now.emplace_back(trigger, *other);
+        }
+    }
+    SortUnique(now);
+}
+
+void TriggerReporter::Deliver() {
+    for (const TouchingPair& pair : now) {
+        if (!pair.IsCurrent()) continue;
+        if (Lists(before, pair)) {
+            SendTrigger(pair, Hook::TriggerStay, &Component::OnTriggerStay);
+        } else {
+            SendTrigger(pair, Hook::Trigger, &Component::OnTriggerEnter);
+        }
+    }
+    for (const TouchingPair& pair : before) {
+        if (!Lists(now, pair) && pair.IsCurrent()) SendTrigger(pair, Hook::Trigger, &Component::OnTriggerExit);
+    }
+}
+
+}  // namespace Rubbleyard

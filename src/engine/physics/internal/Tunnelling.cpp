@@ -1,0 +1,51 @@
+#include "engine/physics/internal/Tunnelling.h"
+
+#include "engine/physics/internal/BodyProxy.h"
+#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/ColliderIndex.h"
+#include "engine/scene/Time.h"
+
+namespace Rubbleyard {
+namespace {
+
+/// The swept sphere is this much of the largest that fits, so that the shape around it is sure to touch.
+constexpr float CoreShare = 0.8f;
+
+float CoreRadius(const SimObject::Part& part) {
+    const Vec3 extents = part.geometry.LocalBox().Extents();
+    return CoreShare * std::min({extents.x, extents.y, extents.z});
+}
+
+bool CanStop(const ColliderProxy& obstacle, const ColliderProxy& mover, CollisionMode mode) {
+    if (obstacle.collider.IsTrigger() || obstacle.body == mover.body || mover.Ignores(obstacle)) return false;
+    if (!obstacle.body) return true;
+    return (mode == CollisionMode::Continuous || !obstacle.body->owner.IsDynamic()) &&
+           mover.body->object.Body().checkCollideWith(&obstacle.body->object.Body());
+}
+
+}  // namespace
+
+void PreventTunnelling(SimObject& object, CollisionMode mode, ColliderIndex& index) {
+    if (object.Parts().empty()) return;
+    btRigidBody& body = object.Body();
+    const SimObject::Part& core = *std::ranges::max_element(object.Parts(), {}, &CoreRadius);
+    const Vec3 travel = FromBullet(body.getLinearVelocity()) * Time::PhysicsStep;
+    const float length = Length(travel);
+    if (length <= CoreRadius(core)) return;
+
+    RigidPose pose = FromBullet(body.getWorldTransform());
+    const Pill probe = Pill::Sphere(pose * (core.offset * core.geometry.LocalBox().Center()), CoreRadius(core));
+    const Vec3 direction = travel / length;
+    float free = length;
+    for (ColliderProxy* obstacle : index.Within(probe.SweptBox(travel), core.collider->collidingLayers)) {
+        if (!CanStop(*obstacle, *core.collider, mode)) continue;
+        const float recedes = obstacle->body ? Dot(obstacle->body->owner.Velocity(), direction) * Time::PhysicsStep : 0;
+        const auto hit = obstacle->Geometry().Sweep(probe, direction, std::min(free, length - recedes));
+        if (hit) free = hit->distance;
+    }
+    if (free == length) return;
+    pose.position += direction * free;
+    object.Teleport(pose);
+}
+
+}  // namespace Rubbleyard

@@ -1,0 +1,75 @@
+#include "PhysicsTest.h"
+
+namespace Rubbleyard {
+namespace {
+
+using QueryTest = PhysicsTest;
+using testing::ElementsAre;
+using testing::Field;
+
+auto Hits(const Collider& collider, float distance) {
+    return testing::AllOf(Field(&RayHit::collider, &collider),
+                          Field(&RayHit::distance, testing::FloatNear(distance, 2e-3f)));
+}
+
+TEST_F(QueryTest, CastsThatStartInsideEveryKindOfCollider) {
+    const std::function<Collider&(SceneObject&)> kinds[] = {
+        [](SceneObject& object) -> Collider& { return object.Add<BoxCollider>(); },
+        [](SceneObject& object) -> Collider& { return object.Add<SphereCollider>(); },
+        [](SceneObject& object) -> Collider& { return object.Add<CapsuleCollider>(); },
+        [](SceneObject& object) -> Collider& {
+            return object.Add<MeshCollider>(BoxesMesh({{Vec3(-0.5f), Vec3(0.5f)}}), true);
+        }};
+    for (const auto& add : kinds) {
+        Collider& far = add(SceneObject::Create("Far", {0, 0, 5}));
+        Collider& around = add(SceneObject::Create("Around"));
+        far.GetTransform().SetLocalScale(Vec3(2));
+        const Ray ray({}, Axis::Forward);
+
+        EXPECT_THAT(Physics::Raycast(ray), testing::Optional(Hits(far, 4)));
+        EXPECT_THAT(Physics::Raycast(ray).value_or(RayHit()).normal, IsNear(Axis::Back, 1e-2f));
+        EXPECT_THAT(Physics::RaycastAll(ray), ElementsAre(Hits(around, 0), Hits(far, 4)));
+        EXPECT_THAT(Physics::SphereCastAll(ray, 0.1f), ElementsAre(Hits(around, 0), Hits(far, 3.9f)));
+        EXPECT_THAT(Physics::OverlapSphere({}, 4.1f), ElementsAre(&around, &far));
+        EXPECT_THAT(Physics::OverlapSphere({}, 0.1f), ElementsAre(&around));
+        EXPECT_THAT(far.ClosestPoint({}), IsNear({0, 0, 4}));
+        EXPECT_THAT(around.ClosestPoint({0.1f, 0, 0}), IsNear({0.1f, 0, 0}));
+        far.Object().Hide();
+        around.SetEnabled(false);
+    }
+}
+
+TEST_F(QueryTest, AConcaveMeshIsHitOnceFromTheFrontAndIsHollow) {
+    MeshCollider& walls = AddMesh({{{-10, -10, 20}, {10, 10, 30}}, {{-10, -10, 60}, {10, 10, 70}}});
+    walls.GetTransform().SetLocalScale(Vec3(0.1f));
+    walls.GetTransform().SetRotation(Quat::Euler(0, 90, 0));
+
+    EXPECT_THAT(Physics::RaycastAll({{}, Axis::Right}), ElementsAre(Hits(walls, 2)));
+    EXPECT_THAT(Physics::Linecast({2.5f, 0, 0}, {9, 0, 0}), testing::Optional(Hits(walls, 3.5f)));
+    EXPECT_THAT(Physics::SphereCastAll({{2, 0, 0}, Axis::Left}, 0.1f), ElementsAre(Hits(walls, 0)));
+    EXPECT_THAT(Physics::OverlapSphere({4.5f, 0, 0}, 1.4f), testing::IsEmpty());
+    EXPECT_THAT(walls.ClosestPoint({4.8f, 3, 0}), IsNear({6, 1, 0}));
+}
+
+TEST_F(QueryTest, QueriesSeeMovesLayersAndTriggersAtOnce) {
+    BoxCollider& block = AddBlock({9, 0, 3});
+    const Ray ray({}, Axis::Forward);
+    EXPECT_FALSE(Physics::Raycast(ray));
+
+    block.GetTransform().SetPosition({0, 0, 3});
+    block.SetTrigger(true);
+    EXPECT_TRUE(Physics::Raycast(ray));
+    EXPECT_FALSE(Physics::Raycast(ray, 2.4f));
+    EXPECT_FALSE(Physics::Raycast(ray, 10, LayerMask::All(), Triggers::Ignore));
+    EXPECT_FALSE(Physics::Raycast({{}, {}}));
+
+    block.Object().SetLayer(Layers::Unqueried);
+    EXPECT_FALSE(Physics::Raycast(ray));
+    SceneObject& carrier = SceneObject::Create("Carrier");
+    carrier.Add<RigidBody>();
+    block.Object().SetParent(&carrier);
+    EXPECT_EQ(&Physics::Raycast(ray, 10, LayerMask::All()).value().HitObject(), &carrier);
+}
+
+}  // namespace
+}  // namespace Rubbleyard

@@ -1,0 +1,169 @@
+#include "PhysicsTest.h"
+#include "engine/physics/Joint.h"
+
+namespace Rubbleyard {
+namespace {
+
+using RigidBodyTest = PhysicsTest;
+using JointTest = PhysicsTest;
+
+TEST_F(RigidBodyTest, EachForceModeActsOnceAndByTheTrueMass) {
+    const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 0.8f},
+                                                 {ForceMode::Impulse, 40},
+                                                 {ForceMode::VelocityChange, 10},
+                                                 {ForceMode::Acceleration, 0.2f}};
+    for (const auto& [mode, speed] : cases) {
+        RigidBody& body = AddCrate({0, speed * 10, 0}, {.mass = 0.25f, .useGravity = false});
+        body.AddForce({10, 0, 0}, mode);
+        RunFrames(3);
+        EXPECT_THAT(body.Velocity(), IsNear({speed, 0, 0}));
+    }
+}
+
+TEST_F(RigidBodyTest, AFrozenBodyFollowsItsParentAndTakesAForceGivenJustBeforeItsRelease) {
+    SceneObject& hand = SceneObject::Create("Hand");
+    RigidBody& body = AddCrate({1, 0, 0}, {.constraints = Constraints::FreezeAll});
+    body.Object().SetParent(&hand);
+    hand.GetTransform().SetPosition({0, 5, 0});
+    RunFrames(5);
+    EXPECT_THAT(body.Position(), IsNear({1, 5, 0}));
+
+    body.AddForce({0, 0, 200});
+    body.Object().SetParent(nullptr);
+    body.SetConstraints(Constraints::FreezePositionY | Constraints::FreezeRotation);
+    RunSeconds(1);
+    EXPECT_THAT(body.GetTransform().Position(), IsNear({1, 5, 4}, 0.01f));
+}
+
+TEST_F(RigidBodyTest, AScaledTurnedCompoundRestsOnItsChildrenAndFallsWhenItsSupportGoes) {
+    MeshCollider& ground = AddGround();
+    SceneObject& root = SceneObject::Create("Table", {0, 3, 0});
+    root.GetTransform().SetLocalScale(Vec3(0.1f));
+    RigidBody& body = root.Add<RigidBody>();
+    for (const float x : {-10.0f, 10.0f}) {
+        root.AddChild("Leg", {x, 0, 0}, Quat::Euler(-90, 0, 0))
+            .Add<MeshCollider>(BoxesMesh({{{-3, -8, -10}, {3, 8, 0}}}));
+    }
+    RunSeconds(3);
+    EXPECT_THAT(root.GetTransform().Position(), IsNear({0, 1, 0}, 0.08f));
+    EXPECT_TRUE(body.IsSleeping());
+
+    const Ref<SceneObject> table = root;
+    ground.SetMesh(nullptr);
+    RunSeconds(6);
+    EXPECT_FALSE(table) << "what falls out of the world is removed";
+}
+
+TEST_F(RigidBodyTest, AnInterpolatedBodyGlidesAndIsTeleportedOnlyInWhatWasSet) {
+    RigidBody& body = SceneObject::Create("Ball").Add<RigidBody>(RigidBodyDesc{.useGravity = false});
+    RigidBody& passenger = AddCrate({0, 3, 0}, {.useGravity = false});
+    passenger.Object().SetParent(&body.Object());
+    body.SetVelocity({10, 0, 0});
+    for (int frame = 0; frame < 21; ++frame) {
+        body.GetTransform().Rotate(Axis::Up, 1);
+        world.RunFrame(Time::PhysicsStep / 2);
+    }
+    EXPECT_NEAR(body.Position().x, 2, 1e-3);
+    EXPECT_NEAR(body.GetTransform().Position().x, 1.9f, 1e-3);
+    EXPECT_NEAR(passenger.GetTransform().Position().x, 0, 0.3f) << "physics does not carry a body below another";
+
+    body.GetTransform().SetPosition({0, 0, 7});
+    RunFrames();
+    EXPECT_THAT(body.Position(), IsNear({0.2f, 0, 7}));
+}
+
+TEST_F(RigidBodyTest, AReleasedBuildingFallsAsItsHull) {
+    AddGround();
+    MeshCollider& arch = AddMesh({{{-2, 1, -1}, {-1, 3, 1}}, {{1, 1, -1}, {2, 3, 1}}});
+    RigidBody& body = arch.Object().Add<RigidBody>(RigidBodyDesc{.mass = 500, .kinematic = true});
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Physics::Raycast({{0, 2, -5}, Axis::Forward}));
+
+    body.SetKinematic(false);
+    arch.SetConvex(true);
+    RunSeconds(2);
+    EXPECT_NEAR(body.Position().y, -1, 0.03f);
+    EXPECT_TRUE(Physics::Raycast({{0, 1, -5}, Axis::Forward}));
+}
+
+TEST_F(RigidBodyTest, FastShellsNeverPassThroughAThinWall) {
+    AddMesh({{{-50, -50, 20}, {50, 50, 20.1f}}});
+    std::vector<RigidBody*> shells;
+    for (int i = 0; i < 20; ++i) {
+        SceneObject& shell = SceneObject::Create("Shell", {i, 0, 0.21f * i});
+        shell.AddChild("Tip", {0, 0, 0.2f}).Add<CapsuleCollider>(CapsuleDesc{0.08f, 0.5f, {}, Axis::Forward});
+        shells.push_back(&shell.Add<RigidBody>(RigidBodyDesc{.collisionMode = CollisionMode::Continuous}));
+        shells.back()->AddForce({0, 0, 200}, ForceMode::VelocityChange);
+    }
+    RunSeconds(0.3f);
+    for (const RigidBody* shell : shells) EXPECT_LT(shell->Position().z, 20);
+}
+
+TEST_F(RigidBodyTest, ABoxSlidesOverTheSeamsOfAMesh) {
+    std::vector<Bounds> tiles;
+    for (int i = 0; i < 30; ++i) tiles.push_back({{i - 1, -1, -2}, {i, 0, 2}});
+    AddMesh(tiles).SetMaterial({.friction = 0});
+    RigidBody& body = AddCrate({0, 0.25f, 0}, {}, Vec3(0.5f));
+    body.Require<Collider>().SetMaterial({.friction = 0});
+    RunSeconds(0.3f);
+    body.SetVelocity({8, 0, 0});
+    RunSeconds(2);
+    EXPECT_THAT(body.Position(), IsNear({16, 0.25f, 0}, 0.3f));
+}
+
+TEST_F(RigidBodyTest, DebrisThatAppearsInsideAWallSettlesWithoutFlyingOff) {
+    AddGround();
+    std::vector<Bounds> bricks(400, {{-3, 0, 5}, {3, 3, 6}});
+    bricks[0] = {{-2, 0, -0.5f}, {2, 3, 0.5f}};
+    MeshCollider& wall = AddMesh(bricks);
+    RunFrames();
+
+    std::vector<RigidBody*> debris;
+    for (int i = 0; i < 120; ++i) {
+        const Vec3 cell(i % 8 - 3.5f, i / 8 % 5 + 2, i / 40 - 1);
+        debris.push_back(&AddCrate(cell * 0.33f, {.mass = 0.1f}, Vec3(0.36f)));
+    }
+    bricks.erase(bricks.begin());
+    wall.SetMesh(BoxesMesh(bricks));
+    RunSeconds(6);
+    for (const RigidBody* piece : debris) {
+        EXPECT_GT(piece->Position().y, 0.1f);
+        EXPECT_LT(Length(piece->Position()), 4.5f);
+    }
+    EXPECT_FALSE(Physics::Raycast({{0, 2.9f, -5}, Axis::Forward}, 8)) << "the large mesh was swapped in";
+    EXPECT_EQ(Physics::Stats().awakeBodies, 0u);
+}
+
+TEST_F(JointTest, AHolderCarriesABodyAndThrowsItOnLettingGo) {
+    RigidBody& holder = SceneObject::Create("Holder", {0, 5.5f, 0}).Add<RigidBody>(RigidBodyDesc{.kinematic = true});
+    Joint& joint = holder.Object().Add<Joint>(JointDesc{.swingDrag = 10, .maxAcceleration = 300});
+    RigidBody& crate = AddCrate({0, 5, 0}, {.mass = 300});
+    joint.Connect(&crate, Vec3(0, 0.5f, 0));
+    RunSeconds(2);
+    for (int step = 0; step < 100; ++step) {
+        holder.MoveTo(holder.Position() + Vec3(0.1f, 0, 0));
+        RunFrames();
+    }
+    EXPECT_THAT(crate.Position(), IsNear({10, 5, 0}, 0.1f));
+
+    joint.Connect(nullptr);
+    RunSeconds(1);
+    EXPECT_THAT(crate.Position(), IsNear({15, 0, 0}, 0.4f));
+}
+
+TEST_F(JointTest, LimitsHoldInTheirOwnSenseUntilTheJointBreaks) {
+    RigidBody& post = AddCrate({0, 5, 0}, {.kinematic = true});
+    RigidBody& arm = AddCrate({0, 5, 0.9f}, {.mass = 3});
+    Joint& joint = arm.Object().Add<Joint>(JointDesc{
+        .connectedBody = post, .anchor = {0, 0, -0.9f}, .limits = {{{-5, 0, 0}, {40, 0, 0}}}, .frictionTorque = 2});
+    RunSeconds(3);
+    EXPECT_NEAR(arm.Rotation().EulerAngles().x, 40, 2);
+
+    joint.SetBreakForce(0);
+    RunSeconds(2);
+    EXPECT_TRUE(joint.IsBroken());
+    EXPECT_LT(arm.Position().y, 0);
+}
+
+}  // namespace
+}  // namespace Rubbleyard
