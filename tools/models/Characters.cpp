@@ -34,7 +34,7 @@ Model Half(const Outfit& outfit) {
 }
 
 void AddHair(Model& half, const Color& hair) {
-    half.Box({0, 38, -4}, {4, 39, 3}, hair).Box({0, 32, -4}, {4, 37, -2}, hair).Box({4, 35, -1}, {4, 37, 1}, hair);
+    half.Box({0, 38, -4}, {4, 39, 3}, hair).Box({0, 32, -4}, {4, 37, -2}, hair).Box({4, 35, -1}, {4, 37, 2}, hair);
 }
 
 void AddBelt(Model& half, const Color& strap, const Color& buckle) {
@@ -84,7 +84,7 @@ Model Officer() {
     man.Box({0, 38, 4}, {3, 38, 5}, Black).Box({0, 39, 4}, {0, 40, 4}, Gold).Mirror(Along::X, Middle);
     man.Box({-4, 26, ChestDepth}, {-3, 27, ChestDepth}, Gold);
     return AddFace(man, Black,
-                   {"..........", "..hh..hh..", "..wk..kw..", "..wk..kw..", "..........", "..m....m..", "...wwww...",
+                   {"..........", "..hh..hh..", "..wk..kw..", "..wk..kw..", "..........", "..kwwwwk..", "...kkkk...",
                     ".........."});
 }
 
@@ -106,7 +106,9 @@ Model Astronaut() {
     Model woman = Half({.skin = TanSkin, .top = White, .trousers = White, .shoes = Steel});
     AddBelt(woman, Steel, Orange);
     woman.Box({5, 14, -2}, {7, 17, 1}, Steel).Box({5, 25, -2}, {7, 26, 1}, Orange).Box({1, 8, -2}, {4, 9, 1}, Orange);
-    woman.Box({0, 23, 3}, {2, 26, 3}, Steel).Box({0, 22, -6}, {3, 29, -4}, LightGrey).Box({1, 23, -7}, {2, 28, -7}, Orange);
+    woman.Box({0, 23, 3}, {2, 26, 3}, Steel)
+        .Box({0, 22, -6}, {3, 29, -4}, LightGrey)
+        .Box({1, 23, -7}, {2, 28, -7}, Orange);
     woman.Box({0, 30, -5}, {5, 40, 4}, Behind(White)).Box({0, 30, -4}, {4, 30, 3}, Steel);
     woman.Box({0, 30, 4}, {4, 38, 4}, Orange).Carve({0, 31, 4}, {3, 37, 4});
     woman.Box({5, 33, -1}, {6, 36, 1}, Steel).Carve({5, 40, -5}, {5, 40, 4}).Mirror(Along::X, Middle);

@@ -43,9 +43,8 @@ AnimatorState Playing(std::string_view name, SharedClip clip, std::vector<Transi
 AnimatorLayer WholeBody() {
     const Condition possessed = Condition::IsTrue(Parameter::IsControlling);
     const Condition moving = Condition::Above(Parameter::Speed, 1);
-    const Transition jump = When({possessed, Condition::IsTrue(Parameter::Jump)}, Jump, 0.06f);
-    const Transition drop = When({possessed, Condition::IsTrue(Parameter::FreeFall)}, InAir, 0.3f);
-    const Transition abandoned = When({Condition::IsFalse(Parameter::IsControlling)}, Move);
+    const Transition jump = When({Condition::IsTrue(Parameter::Jump)}, Jump, 0.06f);
+    const Transition drop = When({Condition::IsTrue(Parameter::FreeFall)}, InAir, 0.3f);
     const Transition touchDown = When({Condition::IsTrue(Parameter::Grounded), Condition::IsFalse(Parameter::Jump),
                                        Condition::IsFalse(Parameter::FreeFall)},
                                       Land, 0.06f);
@@ -59,10 +58,11 @@ AnimatorLayer WholeBody() {
                         .blend = gaits,
                         .speedParameter = std::string(Parameter::MotionSpeed),
                         .transitions = {jump, drop}},
-                       Playing(Jump, BodyClips::Jump(), {abandoned, touchDown, Afterwards(InAir)}),
-                       Playing(InAir, BodyClips::InAir(), {abandoned, touchDown}),
+                       Playing(Jump, BodyClips::Jump(), {touchDown, Afterwards(InAir)}),
+                       Playing(InAir, BodyClips::InAir(), {touchDown}),
                        Playing(Land, BodyClips::Land(), {When({moving}, Move), Afterwards(Move)}),
-                       Playing(State::Falling, BodyClips::Flail()), Playing(State::Fall, BodyClips::Topple()),
+                       Playing(State::Falling, BodyClips::Flail()),
+                       Playing(State::Fall, BodyClips::Topple()),
                        Playing(State::GetUpBack, BodyClips::GetUpBack(), standUp),
                        Playing(State::GetUpFace, BodyClips::GetUpFace(), standUp)}};
 }
