@@ -30,10 +30,10 @@ Bytes DrawMap(const MapPlan& map, const AssetList& assets, const Viewpoint& view
     for (const Block& block : map.blocks) {
         diorama.Add({-block.size / 2.0f, block.size / 2.0f}, block.color, block.center, block.rotation);
     }
-    for (const auto& [kind, spot] : map.pieces) {
+    for (const auto& [kind, site] : map.pieces) {
         for (const Model& model : assets.ModelRecipe(kind.model).models()) {
             const float bottom = model.ToMetres(Vec3(model.Cells().Extent().min) - 0.5f).y;
-            diorama.Add(model, spot.Position(-bottom), spot.Rotation());
+            diorama.Add(model, site.Position(-bottom), site.Rotation());
         }
     }
     return diorama.Draw(PictureSize, view, framing).ToPng();

@@ -2,17 +2,17 @@
 
 namespace Rubbleyard {
 
-void MapPlan::Put(const PieceKind& kind, std::initializer_list<Spot> spots) {
-    for (const Spot& spot : spots) pieces.push_back({kind, spot});
+void MapPlan::Put(const PieceKind& kind, std::initializer_list<Site> sites) {
+    for (const Site& site : sites) pieces.push_back({kind, site});
 }
 
-void MapPlan::Stack(const PieceKind& kind, const Spot& spot, int rows, float cubeSide) {
+void MapPlan::Stack(const PieceKind& kind, const Site& site, int rows, float cubeSide) {
     constexpr float Spacing = 1.1f;
     for (int row = 0; row < rows; ++row) {
         for (int i = 0; i < rows - row; ++i) {
             const float along = static_cast<float>(2 * i + 1 - rows + row) / 2 * cubeSide * Spacing;
-            const Vec3 at = spot.Position(static_cast<float>(row) * cubeSide) + spot.Rotation() * Vec3(along, 0, 0);
-            pieces.push_back({kind, {at.x, at.z, spot.yaw, at.y}});
+            const Vec3 at = site.Position(static_cast<float>(row) * cubeSide) + site.Rotation() * Vec3(along, 0, 0);
+            pieces.push_back({kind, {at.x, at.z, site.yaw, at.y}});
         }
     }
 }

@@ -10,7 +10,7 @@
 namespace Rubbleyard {
 
 /// A place on the ground, and the way that something there faces.
-struct Spot {
+struct Site {
     float x = 0;
     float z = 0;
     float yaw = 0;
@@ -21,10 +21,10 @@ struct Spot {
     Quat Rotation() const { return Quat::Euler(0, yaw, 0); }
 };
 
-/// A model that stands on a spot.
+/// A model that stands on a site.
 struct Piece {
     PieceKind kind;
-    Spot spot;
+    Site site;
 };
 
 /// A plain box that is as fixed as the ground: a wall, a platform or, tilted, a ramp.
@@ -35,18 +35,18 @@ struct Block {
     Quat rotation;
 };
 
-/// Free ground that a map keeps for what is not part of its plan. Each list starts with the spot that is best seen from
+/// Free ground that a map keeps for what is not part of its plan. Each list starts with the site that is best seen from
 /// the first respawn point.
 struct MapPlaces {
     /// All face forward, which is how the player starts.
-    std::vector<Spot> respawns;
+    std::vector<Site> respawns;
     /// With room for a tank, and open road ahead.
-    std::vector<Spot> vehicles;
+    std::vector<Site> vehicles;
     /// Beside something worth blowing up.
-    std::vector<Spot> explosives;
-    std::vector<Spot> pickups;
-    std::vector<Spot> sliceables;
-    std::vector<Spot> characters;
+    std::vector<Site> explosives;
+    std::vector<Site> pickups;
+    std::vector<Site> sliceables;
+    std::vector<Site> characters;
 };
 
 /// A map as plain data, from which the game builds the scene and the asset maker draws the map's picture.
@@ -56,9 +56,9 @@ struct MapPlan {
     std::vector<Piece> pieces;
     MapPlaces places;
 
-    void Put(const PieceKind& kind, std::initializer_list<Spot> spots);
-    /// A pyramid of cubes, `rows` high, centred on `spot`.
-    void Stack(const PieceKind& kind, const Spot& spot, int rows, float cubeSide);
+    void Put(const PieceKind& kind, std::initializer_list<Site> sites);
+    /// A pyramid of cubes, `rows` high, centred on `site`.
+    void Stack(const PieceKind& kind, const Site& site, int rows, float cubeSide);
     /// A low wall along the edge of the ground.
     void Enclose(const Color& wall, const Color& coping);
 };

@@ -29,7 +29,7 @@ constexpr PieceKind Target{"Target", Rooted, tree, 20};
 constexpr PieceKind Watchtower{"Watchtower", Rooted, tree, 600};
 
 /// A slab that rises from the ground at `foot`, along the way that `foot` faces.
-void AddRamp(MapPlan& map, const Spot& foot, float width, float length, float angle) {
+void AddRamp(MapPlan& map, const Site& foot, float width, float length, float angle) {
     constexpr float Border = 0.5f;
     const float depth = length * std::tan(Radians(angle));
     const Quat tilt = foot.Rotation() * Quat::Euler(-angle, 0, 0);
@@ -75,7 +75,8 @@ void LayRange(MapPlan& map) {
         map.Put(wall, {{x + LaneWidth / 2, WallLine, South}});
         x += LaneWidth;
     }
-    map.Put(Target, {{-4, 0, South}, {4, 0, South}, {-12, 1.5f, South}, {12, 1.5f, South}, {-6, 24, South}, {6, 24, South}});
+    map.Put(Target,
+            {{-4, 0, South}, {4, 0, South}, {-12, 1.5f, South}, {12, 1.5f, South}, {-6, 24, South}, {6, 24, South}});
     map.Put(Scarecrow, {{-8, 2, South}, {8, 2, South}});
     map.Put(Watchtower, {{-12, 18, South}});
     map.Put(WaterTower, {{11, 19, South}});

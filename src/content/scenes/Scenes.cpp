@@ -1,5 +1,7 @@
 #include "content/scenes/Scenes.h"
 
+#include "content/maps/Map.h"
+
 namespace Rubbleyard::Scenes {
 
 std::vector<SceneDesc> All() {
@@ -8,9 +10,9 @@ std::vector<SceneDesc> All() {
 
     scenes.push_back({"Home", [] {}});
 
-    scenes.push_back({"Town", [] {}});
+    scenes.push_back({"Town", [] { BuildMap(TownPlan()); }});
 
-    scenes.push_back({"Proving ground", [] {}});
+    scenes.push_back({"Proving ground", [] { BuildMap(ProvingGroundPlan()); }});
 
     scenes.push_back({"Voxel demo", [] {}});
     return scenes;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "content/voxels/ModelLibrary.h"
-#include "engine/scene/SceneObject.h"
-#include "game/core/MaterialLevel.h"
+#include "content/voxels/PieceKind.h"
+#include "engine/scene/Template.h"
 
 namespace Rubbleyard {
 
@@ -40,5 +40,8 @@ InteractiveCollider& MakeHardBody(SceneObject& root, const BreakableDesc& desc);
 
 /// As `MakeHardBody`, and a finger can grab it. Its box shrinks as it breaks, and it falls apart when little is left.
 InteractiveCollider& MakeProp(SceneObject& root, const BreakableDesc& desc);
+
+/// Whichever of the above suits the kind's stance, under a root that is named after the model.
+Template<Kelmora::VoxelObject> PieceTemplate(const PieceKind& kind);
 
 }  // namespace Rubbleyard

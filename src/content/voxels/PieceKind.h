@@ -27,6 +27,9 @@ struct PieceKind {
     float mass = 50;
     /// It is built from a data asset in memory, not from the package's files.
     bool isStored = false;
+
+    /// What hits cut off it drops away, so its model has to start in one piece.
+    constexpr bool Collapses() const { return stance == Stance::Building || stance == Stance::Rooted; }
 };
 
 }  // namespace Rubbleyard

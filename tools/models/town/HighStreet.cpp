@@ -166,7 +166,7 @@ Model Chapel() {
 }  // namespace
 
 void AddHighStreet(AssetList& assets) {
-    assets.AddModel("Shop", Shop, BuildingDesc);
+    assets.AddModel("Shop", Shop, {.fragments = BuildingDesc.fragments, .icon = Viewpoint{}});
     assets.AddModel("Hotel", Hotel, BuildingDesc);
     assets.AddModel("Diner", Diner, BuildingDesc);
     assets.AddModel("Bank", Bank, BuildingDesc);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <span>
+
+#include "content/maps/MapPlan.h"
+
+namespace Rubbleyard {
+
+/// All of a map that never changes: the ground with its blocks, the boundary, the hills beyond it and the sun.
+void CreateLand(const GroundPlan& ground, std::span<const Block> blocks);
+
+}  // namespace Rubbleyard

@@ -1,0 +1,41 @@
+#include "content/maps/Map.h"
+
+#include "content/maps/Land.h"
+#include "content/maps/ProgressScreen.h"
+#include "content/voxels/Breakable.h"
+#include "engine/render/Camera.h"
+#include "game/core/GameManager.h"
+#include "game/sandbox/LoadVoxelSceneHelper.h"
+
+namespace Rubbleyard {
+namespace {
+
+/// The buildings wait for their turn behind the progress screen; the small things build themselves at once.
+void PlacePieces(const std::vector<Piece>& pieces) {
+    auto& buildUp = SceneObject::Create("Build-up").Add<LoadVoxelSceneHelper>();
+    for (const auto& [kind, site] : pieces) {
+        const float lift = -InfoOf(kind.model).bounds.min.y;
+        Kelmora::VoxelObject& voxels = PieceTemplate(kind).Instantiate({site.Position(lift), site.Rotation()});
+        voxels.notBuildOnStart = kind.stance == Stance::Building;
+        if (voxels.notBuildOnStart) buildUp.voxelObjects.emplace_back(voxels);
+    }
+    CreateProgressScreen();
+}
+
+/// Sets out what the plan only keeps places for: vehicles, explosives, pickups, things to slice and characters.
+void Furnish(const MapPlaces& places) {
+    SceneObject& eye = SceneObject::Create("Camera", places.respawns.front().Position(1.65f));
+    eye.SetTag(Tags::MainCamera);
+    eye.Add<Camera>();
+    SceneObject::Create("Managers").Add<GameManager>();
+}
+
+}  // namespace
+
+void BuildMap(const MapPlan& plan) {
+    CreateLand(plan.ground, plan.blocks);
+    PlacePieces(plan.pieces);
+    Furnish(plan.places);
+}
+
+}  // namespace Rubbleyard
