@@ -13,9 +13,9 @@ namespace Rubbleyard {
 template <class T>
 class EventDispatcher {
 public:
-    /// Appends a member function of `owner`, which takes the payload or nothing. Adding it twice runs it twice.
-    template <class Owner, class Method>
-    static void AddListener(std::string_view eventName, Owner& owner, Method listener) {
+    /// Appends a listener, as `Event::Add` does; it goes when `owner` does. Adding it twice runs it twice.
+    template <class Owner, class Listener>
+    static void AddListener(std::string_view eventName, Owner& owner, Listener listener) {
         eventListeners[std::string(eventName)].Add(owner, listener);
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
+#include "game/core/EventDispatcher.h"
 
 namespace Rubbleyard {
 
@@ -12,5 +13,8 @@ public:
     /// The finger lets go.
     virtual void OnUnSlected() {}
 };
+
+/// The channel of the event bus whose payload is something grabbable.
+using SpawnedObjectBus = EventDispatcher<Ref<SpawnObjectBehavior>>;
 
 }  // namespace Rubbleyard

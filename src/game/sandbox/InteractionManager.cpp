@@ -1,0 +1,107 @@
+#include "game/sandbox/InteractionManager.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
+#include "game/ads/AdManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/ToastMessage.h"
+#include "game/sandbox/InteractiveMenu.h"
+#include "game/shell/ButtonClick.h"
+
+namespace Rubbleyard {
+
+namespace {
+
+constexpr float ProbeInterval = 2;
+
+}  // namespace
+
+void InteractionManager::OnInitialize() {
+    rayInteractiveButton->SetupButton([this] { RayInteractiveClick(); });
+}
+
+void InteractionManager::SetInteractionObject(InteractionObject& selectedObject) {
+    if (selectedObject.interact == Interaction::Car) return TakeVehicle(selectedObject);
+    if (isShowRayInteractive) HideRayInteractive();
+    currrentIteractionObject = selectedObject;
+    rayCastInteractive = false;
+    UI->UpdateData(selectedObject);
+    UI->Object().Show();
+}
+
+void InteractionManager::ClearSelection() {
+    currrentIteractionObject = nullptr;
+    rayCastInteractive = true;
+}
+
+void InteractionManager::TakeVehicle(InteractionObject& vehicle) {
+    if (!vehicle.isAlive) return;
+    vehicle.Require<InteractionObject>().TakeControl();
+    GameManager::Instance()->controlMode = ControlMode::Car;
+}
+
+void InteractionManager::OnFixedUpdate() {
+    deltaRay += Time::Delta();
+    if (deltaRay <= ProbeInterval) return;
+    deltaRay = 0;
+    Probe();
+}
+
+void InteractionManager::Probe() {
+    const auto hit = Physics::Raycast(MainCamera().ViewportRay(Vec2(0.5f)), raycastDistance, rayCastInteractiveMask);
+    if (auto* object = hit ? hit->collider->Get<InteractionObject>() : nullptr) {
+        if (!rayCastInteractive) return;
+        currrentIteractionObject = object;
+        if (object->interact != Interaction::Car || !object->isAlive) return;
+        rayCastInteractive = false;
+        ShowRayInteractive();
+    } else if (isShowRayInteractive) {
+        HideRayInteractive();
+    }
+}
+
+void InteractionManager::ShowRayInteractive() {
+    if (!currrentIteractionObject) return;
+    rayReward->SetShown(currrentIteractionObject->reward);
+    isShowRayInteractive = true;
+    rayInteractiveButton->Object().Show();
+}
+
+void InteractionManager::HideRayInteractive() {
+    isShowRayInteractive = false;
+    rayCastInteractive = true;
+    rayInteractiveButton->Object().Hide();
+}
+
+bool InteractionManager::CheckSelection() {
+    const bool usable = currrentIteractionObject && currrentIteractionObject->isAlive;
+    if (!usable) HideRayInteractive();
+    return usable;
+}
+
+void InteractionManager::RayInteractiveClick() {
+    if (!CheckSelection()) return;
+    if (!currrentIteractionObject->reward) return ActiveRay();
+    AdManager::Instance()->ShowReward([self = Ref(this)](bool success) {
+        if (self) self->OnRewardResult(success);
+    });
+}
+
+void InteractionManager::OnRewardResult(bool success) {
+    Log::Error("{}", success);
+    if (success) {
+        Log::Error("ActiveRay");
+        ActiveRay();
+    } else {
+        Log::Error("_ShowAndroidToastMessage");
+        ToastMessage::_ShowAndroidToastMessage("Reward Faild!");
+    }
+}
+
+void InteractionManager::ActiveRay() {
+    if (!CheckSelection()) return;
+    if (currrentIteractionObject->interact == Interaction::Car) return TakeVehicle(*currrentIteractionObject);
+    UI->Object().Hide();
+}
+
+}  // namespace Rubbleyard

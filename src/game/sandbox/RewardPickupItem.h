@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/Template.h"
+#include "game/core/ColliderList.h"
+
+namespace Rubbleyard {
+
+/// A turning stand that hands the player a weapon when it is tapped or walked into.
+class RewardPickupItem : public Component {
+public:
+    Template<> PickupItem;
+    Ref<Transform> holderTransform;
+    /// Degrees a second.
+    float rotateTransformSpeed = 10;
+    /// A tap asks for a rewarded advertisement and uses the stand up. Walking in always does.
+    bool isReward = true;
+    Ref<SceneObject> rewardMark;
+
+    void CheckPickup();
+
+    void OnStart() override { rewardMark->SetShown(isReward); }
+    void OnUpdate() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+private:
+    void HandOut();
+    void AskForReward();
+    void OnRewardResult(bool success);
+
+    /// Only the first of those inside asks for the reward.
+    ColliderList visitors;
+};
+
+}  // namespace Rubbleyard
