@@ -49,7 +49,7 @@ AnimatorLayer WholeBody() {
                                        Condition::IsFalse(Parameter::FreeFall)},
                                       Land, 0.06f);
     const std::vector<Transition> standUp{Afterwards(Move), When({possessed, moving}, Move, 0.4f)};
-    const Blend gaits{std::string(Parameter::Speed),
+    const ClipBlend gaits{std::string(Parameter::Speed),
                       {{0, BodyClips::Idle()},
                        {BodyClips::WalkSpeed, BodyClips::Walk()},
                        {BodyClips::RunSpeed, BodyClips::Run()},

@@ -17,7 +17,7 @@ std::vector<ClipOverride> ListClips(const AnimatorController& controller) {
     for (const AnimatorLayer& layer : controller.layers) {
         for (const AnimatorState& state : layer.states) {
             list(state.clip);
-            for (const Blend::Stop& stop : state.blend.stops) list(stop.clip);
+            for (const ClipBlend::Stop& stop : state.blend.stops) list(stop.clip);
         }
     }
     return pairs;

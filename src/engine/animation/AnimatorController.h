@@ -45,7 +45,7 @@ public:
 };
 
 /// Mixes the two clips whose stops lie on either side of a parameter's value, keeping their cycles in step.
-struct Blend {
+struct ClipBlend {
     struct Stop {
         float value;
         SharedClip clip;
@@ -60,7 +60,7 @@ struct Blend {
 struct AnimatorState {
     std::string name;
     SharedClip clip;
-    Blend blend;
+    ClipBlend blend;
     float speed = 1;
     /// A parameter that multiplies `speed`, if named.
     std::string speedParameter;

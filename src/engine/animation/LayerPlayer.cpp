@@ -39,7 +39,7 @@ void LayerPlayer::Bind(Skeleton& skeleton, std::span<const ClipOverride> overrid
     for (const AnimatorState& state : layer->states) {
         clips.emplace_back();
         if (state.clip) bind(state.clip);
-        for (const Blend::Stop& stop : state.blend.stops) bind(stop.clip);
+        for (const ClipBlend::Stop& stop : state.blend.stops) bind(stop.clip);
     }
 }
 
@@ -97,7 +97,7 @@ LayerPlayer::Mixture LayerPlayer::MixtureOf(std::size_t state) const {
     if (bound.empty()) return {};
     if (bound.size() == 1) return {&bound[0], &bound[0], 0};
 
-    const Blend& blend = layer->states[state].blend;
+    const ClipBlend& blend = layer->states[state].blend;
     const float value = animator->GetFloat(blend.parameter);
     std::size_t next = 1;
     while (next + 1 < bound.size() && blend.stops[next].value <= value) ++next;

@@ -55,4 +55,9 @@ private:
     Vec3 ViewportToWorld(const Vec2& viewportPosition, float distance) const;
 };
 
+/// The main camera, for code that cannot do without one: throws when there is none.
+inline Camera& MainCamera() {
+    return *Ref(Camera::Main());
+}
+
 }  // namespace Rubbleyard

@@ -3,6 +3,7 @@
 #include "game/core/GameManager.h"
 #include "game/player/FreeLookWeaponController.h"
 #include "game/player/MainCanvas.h"
+#include "game/shell/MainNavigationController.h"
 
 namespace Rubbleyard {
 
@@ -35,6 +36,7 @@ void HealthManager::TakeDamage(int value, const Vec3& /*position*/, const Vec3& 
 
 void HealthManager::Die() {
     Require<FreeLookWeaponController>().ThrowWp();
+    MainNavigationController::Instance()->ShowDeath();
 }
 
 }  // namespace Rubbleyard

@@ -2,7 +2,10 @@
 
 #include "engine/async/Tween.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/ConfirmDialogManager.h"
 #include "game/core/EventData.h"
+#include "game/core/Setting.h"
+#include "game/shell/Loading.h"
 #include "game/core/GameManager.h"
 #include "game/core/ToastMessageLogger.h"
 #include "game/player/CameraFreelookController.h"
@@ -13,6 +16,7 @@ namespace Rubbleyard {
 
 namespace {
 
+constexpr int HomeSceneIndex = 0;
 constexpr float FlashAlpha = 0.5f;
 constexpr float FlashTime = 0.2f;
 constexpr float HubFadeTime = 0.25f;
@@ -28,6 +32,22 @@ UserControllerInterface* MainCanvas::ChangeShowController(const Template<>& pane
     const SceneObject& panel = panelTemplate.Instantiate(Placement::Under(*controllerUiTransform));
     currentShowUIController = panel.Get<UserControllerInterface>();
     return currentShowUIController.Get();
+}
+
+void MainCanvas::HomeClick() {
+    ConfirmDialogManager::Instance()->ShowDialog("Home", "Leave this map and go back to the home screen?", [](bool yes) {
+        if (yes) Loading::Instance()->LoadScene(HomeSceneIndex);
+    });
+}
+
+void MainCanvas::ReloadScene() {
+    ConfirmDialogManager::Instance()->ShowDialog("Reload Scene", "Start this map again, good as new?", [](bool yes) {
+        if (yes) Loading::Instance()->ReloadScene();
+    });
+}
+
+void MainCanvas::SettingClick() {
+    Setting::Instance()->ShowSetting();
 }
 
 void MainCanvas::FightButtonClick() {

@@ -33,6 +33,9 @@ public:
 
     void ShowMenu() { menuObject->Show(); }
     void HideMenu() { menuObject->Hide(); }
+    void HomeClick();
+    void ReloadScene();
+    void SettingClick();
     void ChangeFpsMode(ControllerType mode);
 
     void FlashBlood();

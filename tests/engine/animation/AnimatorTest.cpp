@@ -67,7 +67,7 @@ TEST_F(AnimatorTest, AOneShotMovesFromTheRestPoseRestartsAndReturns) {
 }
 
 TEST_F(AnimatorTest, BlendsByAParameterAndAnInterruptedFadeDoesNotJump) {
-    const Blend gait{"Speed", {{0, Still("Idle", 0)}, {2, Still("Walk", 1)}, {6, Still("Run", 3)}}};
+    const ClipBlend gait{"Speed", {{0, Still("Idle", 0)}, {2, Still("Walk", 1)}, {6, Still("Run", 3)}}};
     Animator& animator =
         Animate({.parameters = {{"Speed"}},
                  .layers = {{.states = {{.name = "Move", .blend = gait}, {.name = "Far", .clip = Still("Far", 13)}}}}});

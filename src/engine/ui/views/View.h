@@ -9,12 +9,12 @@
 namespace Rubbleyard {
 
 /// How a view comes and goes. Each of them also fades.
-enum class Transition { Fade, Grow, Rise };
+enum class ViewTransition { Fade, Grow, Rise };
 
 /// The root of a window that a container shows. It is registered with `Resources` as a `Template<View>`.
 class View : public Component {
 public:
-    Transition transition = Transition::Fade;
+    ViewTransition transition = ViewTransition::Fade;
 
     /// Once, after it has been loaded and before it is first shown.
     virtual void Initialize() {}

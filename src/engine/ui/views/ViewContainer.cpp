@@ -24,9 +24,9 @@ CanvasGroup& GroupOf(SceneObject& object) {
 /// `presence` runs from 0, gone, to 1, fully there.
 void Pose(View& view, const Vec3& rest, float presence) {
     GroupOf(view.Object()).alpha = presence;
-    if (view.transition == Transition::Grow) {
+    if (view.transition == ViewTransition::Grow) {
         view.GetTransform().SetLocalScale(Vec3(GrowFrom + (1 - GrowFrom) * Eased(Ease::OutBack, presence)));
-    } else if (view.transition == Transition::Rise) {
+    } else if (view.transition == ViewTransition::Rise) {
         view.GetTransform().SetLocalPosition(rest + Axis::Up * RiseFrom * (1 - Eased(Ease::OutQuad, presence)));
     }
 }
