@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/Template.h"
+
+namespace Rubbleyard::Hud {
+
+Template<> FirstPersonPanel();
+
+}  // namespace Rubbleyard::Hud

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/player/CameraFreelookController.h"
+
+namespace Rubbleyard {
+
+/// Adds the first-person arms below the rig's head, and gives the rig their animator and its weapon holder their
+/// sockets.
+SceneObject& AddArms(SceneObject& head, CameraFreelookController& rig);
+
+}  // namespace Rubbleyard
