@@ -69,16 +69,20 @@ GuideClick& AddStep(UserGuide& guide, const Vec2& holeSize, float holeRadius, st
 
     const Sprite rim = Sprite::Outline(holeRadius, 4).Tinted(Theme::Accent);
     Ui::Clickable(Ui::MakeButton(Ui::AddGroup(spot, "GuideTarget"), rim)).onClick.Add(step, &GuideClick::Click);
-    Ui::AddImage(spot, "Finger", UiBox::At(Anchor::Bottom, {8, -34}, Vec2(72)), Icons::Tap).Object().Add<Sway>(Vec2(0, 7), 1.4f);
+    Ui::AddImage(spot, "Finger", UiBox::At(Anchor::Bottom, {8, -34}, Vec2(72)), Icons::Tap)
+        .Object()
+        .Add<Sway>(Vec2(0, 7), 1.4f);
     AddCaption(root, std::move(text));
     return step;
 }
 
 void CreateDragTutorial() {
-    SceneObject& root = Ui::CreateCanvas(std::string(UserGuide::DragTutorialName), Layering::Guide);
+    SceneObject& root = Ui::CreateCanvas(std::string(UserGuide::DragTutorialName), Theme::Order::Guide);
     root.Add<TutorialActive>().OnShowCompleted.Add(root, &SceneObject::Hide);
     root.Add<TutorialTimer>();
-    Ui::AddImage(root, "Finger", UiBox::At(Anchor::Center, {0, -130}, Vec2(84)), Icons::Tap).Object().Add<Sway>(Vec2(90, 0), 0.5f);
+    Ui::AddImage(root, "Finger", UiBox::At(Anchor::Center, {0, -130}, Vec2(84)), Icons::Tap)
+        .Object()
+        .Add<Sway>(Vec2(90, 0), 0.5f);
     AddCaption(root, "Hold a finger on it to drag it around. Swipe on the right to look.");
 }
 
@@ -87,7 +91,7 @@ void CreateDragTutorial() {
 SceneObject& CreateGuide(SpawnObjectManager& spawner) {
     constexpr int Props = static_cast<int>(Categories::Props);
     SpawnPanelDirect& panel = *spawner.panel;
-    UserGuide& guide = Ui::CreateCanvas("Guide", Layering::Guide).Add<UserGuide>();
+    UserGuide& guide = Ui::CreateCanvas("Guide", Theme::Order::Guide).Add<UserGuide>();
     GuideClick& open = AddStep(guide, Vec2(86), 43, "Welcome to the yard! Open the catalogue.");
     GuideClick& browse = AddStep(guide, {112, 82}, 20, "Everything you can spawn is in here. Try the props.");
     GuideClick& pick = AddStep(guide, Vec2(126), 20, "Choose one.");

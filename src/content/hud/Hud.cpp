@@ -23,7 +23,7 @@ CanvasGroup& AddScopeOverlay(SceneObject& hud) {
     SceneObject& scope = Ui::AddGroup(hud, "ScopeOverlay");
     Ui::AddImage(scope, "Surround", UiBox::Centered(Vec2(Surround)), Sprite::Ring((Surround - Lens) / 2), Ink);
     Ui::AddImage(scope, "Rim", UiBox::Centered(Vec2(Lens + 4)), Sprite::Ring(18), Ink.WithAlpha(0.45f));
-    for (const Vec2 hair : {Vec2(Lens, 2), Vec2(2, Lens)}) {
+    for (const Vec2& hair : {Vec2(Lens, 2), Vec2(2, Lens)}) {
         Ui::AddImage(scope, "Hair", UiBox::Centered(hair), Sprite::Box(), Ink.WithAlpha(0.8f));
     }
     scope.Hide();
@@ -38,17 +38,18 @@ void AddMenu(MainCanvas& canvas, SpawnObjectManager& spawner) {
     };
     Ui::Clickable(add(Anchor::TopLeft, 0, {Icons::Home, "Home"})).onClick.Add(canvas, &MainCanvas::HomeClick);
     Ui::Clickable(add(Anchor::TopLeft, 1, {Icons::Reload, "Reload"})).onClick.Add(canvas, &MainCanvas::ReloadScene);
-    Ui::Clickable(add(Anchor::TopLeft, 2, {Icons::Settings, "Settings"})).onClick.Add(canvas, &MainCanvas::SettingClick);
-    canvas.fightButton = Ui::MakeSelectable(add(Anchor::TopRight, 1, {.icon = Icons::Fight, .text = "Fight", .keys = {Key::B}}));
+    Ui::Clickable(add(Anchor::TopLeft, 2, {Icons::Settings, "Settings"}))
+        .onClick.Add(canvas, &MainCanvas::SettingClick);
+    canvas.fightButton =
+        Ui::MakeSelectable(add(Anchor::TopRight, 1, {.icon = Icons::Fight, .text = "Fight", .keys = {Key::B}}));
     spawner.showSpawnPanelButton =
         Ui::Clickable(add(Anchor::TopRight, 0, {Icons::Add, "Spawn", Ui::ButtonLook::Accent, {Key::Tab}}));
     spawner.showSpawnPanelButton->callInterstitial = true;
 }
 
 void AddInteractButton(SceneObject& hud, InteractionManager& interactions) {
-    UiButton& button =
-        Ui::AddTextButton(hud, "Interact", UiBox::At(Anchor::Center, {0, -110}, {220, Theme::Target}),
-                          {.icon = Icons::Control, .text = "Take over", .keys = {Key::T}});
+    UiButton& button = Ui::AddTextButton(hud, "Interact", UiBox::At(Anchor::Center, {0, -110}, {220, Theme::Target}),
+                                         {.icon = Icons::Control, .text = "Take over", .keys = {Key::T}});
     interactions.rayInteractiveButton = Ui::Clickable(button);
     interactions.rayReward = AddRewardMark(button.Object());
     button.Object().Hide();
@@ -56,7 +57,8 @@ void AddInteractButton(SceneObject& hud, InteractionManager& interactions) {
 
 void AddFloatingTexts(SceneObject& hud) {
     // Texts start well below the logger and rise, which brings them out just above the middle of the screen.
-    auto& logger = Ui::AddGroup(hud, "FloatingTexts", UiBox::At(Anchor::Center, {0, 360}, {})).Add<ToastMessageLogger>();
+    auto& logger =
+        Ui::AddGroup(hud, "FloatingTexts", UiBox::At(Anchor::Center, {0, 360}, {})).Add<ToastMessageLogger>();
     logger.newmessageObject = {"FloatingText", [](SceneObject& root) -> UiText& {
                                    return Ui::MakeLabel(SetBox(root, UiBox::Centered({800, 48})),
                                                         {.size = 32, .style = FontStyle::Bold, .shadow = true});
@@ -79,7 +81,7 @@ void RegisterActivity(std::string_view name, void (*layOut)(SceneObject&, Shared
 }  // namespace
 
 void Create(SpawnObjectManager& spawner, InteractionManager& interactions) {
-    SceneObject& hud = Ui::CreateCanvas("Hud", Layering::Hud);
+    SceneObject& hud = Ui::CreateCanvas("Hud", Theme::Order::Hud);
     MainCanvas& canvas = hud.Add<MainCanvas>();
     canvas.sniperHub = AddScopeOverlay(hud);
     canvas.bloodFlash = Ui::AddImage(hud, "BloodFlash", UiBox::Fill(), Sprite::Box(), Color::Hex(0xc4121b, 0));

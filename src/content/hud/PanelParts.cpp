@@ -11,7 +11,7 @@ namespace {
 
 /// Shows and hides with `control`, but is laid out on the whole screen.
 SceneObject& AddCompanion(const UiButton& control) {
-    return Ui::MakeCanvas(control.Object().AddChild("Companion"), Layering::Hud);
+    return Ui::MakeCanvas(control.Object().AddChild("Companion"), Theme::Order::Hud);
 }
 
 void AddAttackButtons(UserControllerInterface& panel) {
@@ -21,8 +21,9 @@ void AddAttackButtons(UserControllerInterface& panel) {
     panel.attackImage = Ui::IconOf(attack);
 
     // A finger on this one never steers, which leaves the right thumb, or the mouse, free to aim.
-    UiButton& spare = Ui::AddIconButton(AddCompanion(attack), "LeftAttack", UiBox::At(Anchor::BottomLeft, {76, 320}, Vec2(84)),
-                                        {.icon = Icons::Target, .keys = {Key::F}, .silent = true});
+    UiButton& spare =
+        Ui::AddIconButton(AddCompanion(attack), "LeftAttack", UiBox::At(Anchor::BottomLeft, {76, 320}, Vec2(84)),
+                          {.icon = Icons::Target, .keys = {Key::F}, .silent = true});
     for (UiButton* button : {&attack, &spare}) {
         Ui::BindHold(*button, panel, &UserControllerInterface::AttackPress, &UserControllerInterface::AttackRelease);
     }

@@ -52,7 +52,7 @@ void CreateCameraAndSun() {
 void AddSounds(SceneObject& managers) {
     SoundManager& sounds = managers.Add<SoundManager>();
     for (Ref<AudioSource>& source : sounds.sounds) source = managers.Add<AudioSource>();
-    sounds.reloadSound = Sounds::Reload;
+    sounds.reloadSound = CommonSounds::Reload;
 }
 
 void CreateEffectPools() {
@@ -65,7 +65,7 @@ void CreateEffectPools() {
         pool._count = ImpactsInAdvance;
         pool._content = pool.Object();
         effects.gunImpacts.emplace_back(pool);
-        effects.soundEffectLevels.push_back({std::string(pool.original.Name()), Sounds::Impacts(material)});
+        effects.soundEffectLevels.push_back({std::string(pool.original.Name()), CommonSounds::Impacts(material)});
     }
 }
 
@@ -87,7 +87,7 @@ GameManager& AddGameManager(SceneObject& managers, const PlaySceneDesc& desc) {
         game.respawnPositions.emplace_back(managers.AddChild("RespawnPoint", point).GetTransform());
     }
     game.spawnEffect = Effects::AddSpawnEffect(managers);
-    game.spawnClip = Sounds::Spawn;
+    game.spawnClip = CommonSounds::Spawn;
     return game;
 }
 
