@@ -71,6 +71,10 @@ ColliderGeometry ColliderGeometry::Faceted(Kind kind, const RigidPose& pose, con
     return faceted;
 }
 
+ColliderGeometry ColliderGeometry::At(const RigidPose& newPose) const {
+    return mesh ? Faceted(kind, newPose, scale, mesh) : Round(newPose, scale.x, 2 * (scale.x + scale.y));
+}
+
 ColliderGeometry ColliderGeometry::Boxed() const {
     const Bounds local = LocalBox();
     return Faceted(Kind::Box, {pose * local.Center(), pose.rotation}, local.Size(), CookedMesh::UnitCube());

@@ -25,6 +25,8 @@ struct ColliderGeometry {
     static ColliderGeometry Box(const Transform& transform, const Vec3& center, const Vec3& size);
     static ColliderGeometry OfMesh(const Transform& transform, std::shared_ptr<const CookedMesh> mesh);
 
+    /// The same shape somewhere else.
+    ColliderGeometry At(const RigidPose& newPose) const;
     /// The box around it, along its own axes.
     ColliderGeometry Boxed() const;
     bool HasShapeOf(const ColliderGeometry& other) const;

@@ -2,10 +2,18 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 
+#include "engine/physics/internal/SimObject.h"
+
 namespace Rubbleyard {
 
-/// Finds the contacts of a pair of simulated objects by our rules: each collider has its own layer, ignored partners
-/// and material, and triangles have a front only. A contact's two indices are those of the objects' parts.
+/// Finds the contacts of a pair of simulated objects by our rules, in which each collider has its own layer, ignored
+/// partners and material.
 void FindContacts(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+
+const SimObject::Part& PartOf(const btCollisionObjectWrapper& side);
+bool MayTouch(const btCollisionObjectWrapper& first, const btCollisionObjectWrapper& second);
+/// Gives the contacts of two parts their friction and bounce, and as their two indices those of the parts.
+void LabelContacts(btPersistentManifold& manifold, const btCollisionObjectWrapper& first,
+                   const btCollisionObjectWrapper& second);
 
 }  // namespace Rubbleyard

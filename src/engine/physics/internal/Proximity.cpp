@@ -35,22 +35,13 @@ Gap GapToSegment(const Pill& probe, const Vec3& from, const Vec3& to) {
     return {ClosestOnSegment(onTarget, probe.a, probe.b), onTarget};
 }
 
-/// Whether `point` lies over the facet, with a hair to spare so that nothing slips between neighbours.
-bool IsOver(const Vec3& point, const Facet& facet, const Vec3& areaNormal) {
-    const float slack = -1e-6f * LengthSquared(areaNormal);
-    return Dot(Cross(facet.b - facet.a, point - facet.a), areaNormal) >= slack &&
-           Dot(Cross(facet.c - facet.b, point - facet.b), areaNormal) >= slack &&
-           Dot(Cross(facet.a - facet.c, point - facet.c), areaNormal) >= slack;
-}
-
 Gap GapToFacet(const Pill& probe, const Facet& facet, const Vec3& normal) {
-    const Vec3 areaNormal = facet.AreaNormal();
     const float heightA = Dot(probe.a - facet.a, normal);
     const float heightB = Dot(probe.b - facet.a, normal);
     const Vec3 lowest = heightA * heightB < 0                   ? Lerp(probe.a, probe.b, heightA / (heightA - heightB))
                         : std::abs(heightA) < std::abs(heightB) ? probe.a
                                                                 : probe.b;
-    if (normal != Vec3() && IsOver(lowest, facet, areaNormal)) {
+    if (normal != Vec3() && facet.IsUnder(lowest)) {
         return {lowest, lowest - normal * Dot(lowest - facet.a, normal)};
     }
 
@@ -83,6 +74,13 @@ Vec3 Facet::UnitNormal() const {
     return length > Tiny ? normal / length : Vec3();
 }
 
+bool Facet::IsUnder(const Vec3& point) const {
+    const Vec3 normal = AreaNormal();
+    const float slack = -1e-6f * LengthSquared(normal);
+    return Dot(Cross(b - a, point - a), normal) >= slack && Dot(Cross(c - b, point - b), normal) >= slack &&
+           Dot(Cross(a - c, point - c), normal) >= slack;
+}
+
 Bounds Pill::SweptBox(const Vec3& travel) const {
     const Bounds box = Box();
     return {glm::min(box.min, box.min + travel), glm::max(box.max, box.max + travel)};
@@ -108,7 +106,7 @@ std::optional<float> Pierce(const Vec3& origin, const Vec3& direction, const Fac
     const float height = Dot(origin - facet.a, normal);
     if (approach <= 0 || height < 0) return {};
     const float times = height / approach;
-    return IsOver(origin + direction * times, facet, normal) ? std::optional(times) : std::nullopt;
+    return facet.IsUnder(origin + direction * times) ? std::optional(times) : std::nullopt;
 }
 
 std::optional<SurfaceHit> Sweep(const Pill& probe, const Vec3& direction, float reach, const Pill& target) {

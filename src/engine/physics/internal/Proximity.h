@@ -15,6 +15,8 @@ struct Facet {
     /// Along the front, and as long as twice the area.
     Vec3 AreaNormal() const { return Cross(b - a, c - a); }
     Vec3 UnitNormal() const;
+    /// Whether `point` is straight above or below it, with a hair to spare so that nothing slips between neighbours.
+    bool IsUnder(const Vec3& point) const;
     Bounds Box() const { return {glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))}; }
 };
 

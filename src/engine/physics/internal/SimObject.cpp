@@ -56,9 +56,10 @@ SimObject::~SimObject() {
     Withdraw();
 }
 
-btCollisionShape& SimObject::MakeShapes() {
+btCollisionShape& SimObject::MakeShapes(bool dynamic) {
     shapes.clear();
-    for (const Part& part : parts) {
+    for (Part& part : parts) {
+        if (dynamic) part.convex = ConvexBody(part.geometry);
         shapes.push_back(MakeShape(part.geometry));
         shapes.back()->setUserIndex(static_cast<int>(shapes.size()) - 1);
     }
@@ -77,10 +78,10 @@ btCollisionShape& SimObject::MakeShapes() {
 void SimObject::Build(std::vector<Part> newParts, const RigidPose& pose, const Dynamics& dynamics) {
     Withdraw();
     parts = std::move(newParts);
-    btCollisionShape& shape = MakeShapes();
+    const bool dynamic = dynamics.mass > 0;
+    btCollisionShape& shape = MakeShapes(dynamic);
     body.setCollisionShape(&shape);
 
-    const bool dynamic = dynamics.mass > 0;
     const float mass = dynamic ? std::max(dynamics.mass, LightestSolverMass) : 0;
     btVector3 inertia(0, 0, 0);
     if (dynamic) {

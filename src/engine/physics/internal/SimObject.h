@@ -5,7 +5,7 @@
 
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
-#include "engine/physics/internal/ColliderGeometry.h"
+#include "engine/physics/internal/ConvexBody.h"
 
 namespace Rubbleyard {
 
@@ -21,6 +21,8 @@ public:
         ColliderGeometry geometry;
         /// Within the object's frame.
         RigidPose offset;
+        /// Filled in by `Build`.
+        ConvexBody convex;
     };
 
     struct Dynamics {
@@ -52,7 +54,7 @@ public:
     Vec3 entryVelocity;
 
 private:
-    btCollisionShape& MakeShapes();
+    btCollisionShape& MakeShapes(bool dynamic);
     void WakeNeighbours();
 
     Simulation& simulation;

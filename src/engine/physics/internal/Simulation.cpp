@@ -5,7 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/internal/ContactFilter.h"
-#include "engine/physics/internal/SimObject.h"
+#include "engine/physics/internal/MeshAlgorithm.h"
 #include "engine/scene/Time.h"
 
 namespace Rubbleyard {
@@ -71,6 +71,7 @@ Simulation::Simulation() : machinery(std::make_unique<Machinery>()) {
     // Without the flags, contacts of small things last as long as those of large ones.
     machinery->dispatcher.setDispatcherFlags(0);
     machinery->dispatcher.setNearCallback(&FindContacts);
+    RegisterMeshAlgorithm(machinery->dispatcher);
     machinery->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&machinery->pairFilter);
     World().setForceUpdateAllAabbs(false);
     World().getSolverInfo().m_numIterations = SolverIterations;

@@ -83,6 +83,11 @@ void ContactReporter::Collect(btDispatcher& dispatcher) {
         now.push_back({pair, FromBullet(deepest->getPositionWorldOnB()), FromBullet(deepest->m_normalWorldOnB) * side,
                        (objectB.entryVelocity - objectA.entryVelocity) * side, impulse * side});
     }
+    // A pair has a contact for each patch in which it touches.
+    std::ranges::stable_sort(now, {}, &Contact::ids);
+    for (std::size_t i = now.size(); i-- > 1;) {
+        if (now[i].ids == now[i - 1].ids) now[i - 1].impulse += now[i].impulse;
+    }
     SortUnique(now);
 }
 

@@ -1,0 +1,144 @@
+#include "engine/physics/internal/MeshAlgorithm.h"
+
+#include <array>
+#include <span>
+
+#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+
+#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/ContactFilter.h"
+
+namespace Rubbleyard {
+namespace {
+
+/// Contacts whose normals agree to this cosine form a patch, of which a pair has only a few.
+constexpr float SamePatch = 0.95f;
+constexpr std::size_t MostPatches = 4;
+/// A contact this near to one of the last step is the same, and starts from its impulse.
+constexpr float SamePoint = 0.03f;
+
+using Patch = std::span<Separation>;
+
+/// Moves to the front the contacts that carry a patch, the deepest and those that span it, and returns them.
+Patch Outline(Patch patch) {
+    std::size_t kept = 0;
+    const auto keepBest = [&](const auto& score) {
+        const auto best = std::ranges::max_element(patch.subspan(kept), {}, score);
+        if (best != patch.end() && (kept == 0 || score(*best) > SamePoint / 3)) std::swap(*best, patch[kept++]);
+    };
+    keepBest([](const Separation& contact) { return -contact.distance; });
+    const Vec3 origin = patch[0].point;
+    keepBest([&](const Separation& contact) { return Distance(contact.point, origin); });
+    const Vec3 across = Normalized(Cross(patch[0].normal, patch[kept - 1].point - origin));
+    keepBest([&](const Separation& contact) { return Dot(contact.point - origin, across); });
+    keepBest([&](const Separation& contact) { return -Dot(contact.point - origin, across); });
+    return patch.first(kept);
+}
+
+class MeshAlgorithm final : public btCollisionAlgorithm {
+public:
+    using btCollisionAlgorithm::btCollisionAlgorithm;
+
+    ~MeshAlgorithm() override { KeepManifolds(0); }
+
+    void processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
+                          const btDispatcherInfo& /*info*/, btManifoldResult* /*result*/) override {
+        if (a->getCollisionShape()->isConcave()) std::swap(a, b);
+        std::vector<Separation> contacts = FindAll(*a, *b);
+        std::size_t patches = 0;
+        for (Patch rest = contacts; !rest.empty() && patches < MostPatches; ++patches) {
+            const Vec3 normal = std::ranges::min(rest, {}, &Separation::distance).normal;
+            const auto others = std::ranges::partition(
+                rest, [&](const Separation& contact) { return !(Dot(contact.normal, normal) < SamePatch); });
+            btPersistentManifold*& manifold = manifolds[patches];
+            if (!manifold) manifold = m_dispatcher->getNewManifold(a->getCollisionObject(), b->getCollisionObject());
+            Fill(*manifold, Outline({rest.begin(), others.begin()}), a->getWorldTransform());
+            LabelContacts(*manifold, *a, *b);
+            rest = others;
+        }
+        KeepManifolds(patches);
+    }
+
+    btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
+                                   btManifoldResult*) override {
+        return 1;
+    }
+
+    void getAllContactManifolds(btManifoldArray& all) override {
+        for (btPersistentManifold* manifold : manifolds) {
+            if (manifold) all.push_back(manifold);
+        }
+    }
+
+private:
+    /// In the convex shape's frame.
+    static std::vector<Separation> FindAll(const btCollisionObjectWrapper& convex,
+                                           const btCollisionObjectWrapper& mesh) {
+        std::vector<Separation> contacts;
+        if (!MayTouch(convex, mesh)) return contacts;
+        const SimObject::Part& part = PartOf(convex);
+        const RigidPose meshPose = FromBullet(convex.getWorldTransform().inverseTimes(mesh.getWorldTransform()));
+        const Bounds box = part.geometry.LocalBox();
+        const float margin = gContactBreakingThreshold;
+        PartOf(mesh).geometry.At(meshPose).VisitFacets({box.min - margin, box.max + margin}, [&](const Facet& facet) {
+            part.convex.Touch(facet, gContactBreakingThreshold, contacts);
+            return true;
+        });
+        return contacts;
+    }
+
+    static void Fill(btPersistentManifold& manifold, Patch patch, const btTransform& frame) {
+        std::array<btManifoldPoint, MANIFOLD_CACHE_SIZE> points;
+        for (std::size_t i = 0; i < patch.size(); ++i) {
+            const btVector3 normal = frame.getBasis() * ToBullet(patch[i].normal);
+            const btVector3 onMesh = frame * ToBullet(patch[i].point);
+            const btVector3 onConvex = onMesh + normal * patch[i].distance;
+            btManifoldPoint& point = points[i];
+            point = {manifold.getBody0()->getWorldTransform().invXform(onConvex),
+                     manifold.getBody1()->getWorldTransform().invXform(onMesh), normal, patch[i].distance};
+            point.m_positionWorldOnA = onConvex;
+            point.m_positionWorldOnB = onMesh;
+            for (int old = 0; old < manifold.getNumContacts(); ++old) {
+                btManifoldPoint& before = manifold.getContactPoint(old);
+                if (before.m_localPointA.distance2(point.m_localPointA) > SamePoint * SamePoint) continue;
+                point.m_appliedImpulse += std::exchange(before.m_appliedImpulse, 0);
+            }
+        }
+        manifold.clearManifold();
+        for (std::size_t i = 0; i < patch.size(); ++i) manifold.addManifoldPoint(points[i]);
+    }
+
+    void KeepManifolds(std::size_t count) {
+        for (btPersistentManifold*& manifold : std::span(manifolds).subspan(count)) {
+            if (manifold) m_dispatcher->releaseManifold(std::exchange(manifold, nullptr));
+        }
+    }
+
+    std::array<btPersistentManifold*, MostPatches> manifolds{};
+};
+
+static_assert(sizeof(MeshAlgorithm) <= sizeof(btConvexConvexAlgorithm), "it must fit the library's pool");
+
+struct Factory final : btCollisionAlgorithmCreateFunc {
+    btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
+                                                   const btCollisionObjectWrapper*,
+                                                   const btCollisionObjectWrapper*) override {
+        return new (info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(MeshAlgorithm))) MeshAlgorithm(info);
+    }
+};
+
+}  // namespace
+
+void RegisterMeshAlgorithm(btCollisionDispatcher& dispatcher) {
+    static Factory factory;
+    for (const int convex :
+         {BOX_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE}) {
+        dispatcher.registerCollisionCreateFunc(convex, SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE, &factory);
+        dispatcher.registerCollisionCreateFunc(SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE, convex, &factory);
+    }
+}
+
+}  // namespace Rubbleyard
