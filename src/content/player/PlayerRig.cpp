@@ -2,6 +2,7 @@
 
 #include "content/hud/FirstPersonPanel.h"
 #include "content/player/Arms.h"
+#include "content/weapons/Guns.h"
 #include "engine/physics/CapsuleController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/VirtualCamera.h"
@@ -37,16 +38,19 @@ CameraFreelookController& CreatePlayerRig(GameManager& game, float yaw) {
 
     auto& rig = root.Add<CameraFreelookController>();
     rig.cameraTarget = rig._cameraRoot = head.GetTransform();
-    rig.cameraTemplate = {"FirstPersonCamera", [](SceneObject& camera) -> auto& { return camera.Add<VirtualCamera>(); }};
-    rig.weaponeCamera = AddWeaponCamera(head);
-    rig.fpsUiController = Hud::FirstPersonPanel();
-    rig.HealthManager = root.Add<HealthManager>();
-    rig.HealthManager->OnHealthChanged.Add(rig, &CameraFreelookController::OnHealthChanged);
-    rig.weaponController = root.Add<FreeLookWeaponController>();
+    rig.cameraTemplate = {"FirstPersonCamera", [](SceneObject & camera) -> auto& {return camera.Add<VirtualCamera>();
+}
+};  // namespace Rubbleyard
+rig.weaponeCamera = AddWeaponCamera(head);
+rig.fpsUiController = Hud::FirstPersonPanel();
+rig.HealthManager = root.Add<HealthManager>();
+rig.HealthManager->OnHealthChanged.Add(rig, &CameraFreelookController::OnHealthChanged);
+rig.weaponController = root.Add<FreeLookWeaponController>();
+rig.weaponController->defaultWeapone = Guns::Pistol();
 
-    game.freelookController = rig;
-    game.FpsWpObject = AddArms(head, rig);
-    return rig;
+game.freelookController = rig;
+game.FpsWpObject = AddArms(head, rig);
+return rig;
 }
 
 }  // namespace Rubbleyard
