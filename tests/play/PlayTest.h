@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "support/WorldTest.h"
-#include "support/play/Driver.h"
+#include "support/play/PlayerDriver.h"
 
 namespace Rubbleyard {
 
@@ -14,7 +14,7 @@ namespace Rubbleyard {
 ///     Screenshot("settings");
 ///
 /// When one fails, it shows the end of the log and saves a screenshot named "failed-" and the test's name.
-class PlayTest : public testing::Test, protected Driver {
+class PlayTest : public testing::Test, protected PlayerDriver {
 protected:
     void TearDown() override;
 

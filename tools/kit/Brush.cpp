@@ -12,7 +12,8 @@ Int3 BlockOf(const Int3& cell, const Int3& size) {
 
 template <class Test>
 Brush Choice(Test takesFirst, Brush first, Brush second) {
-    return Brush([=](const Int3& cell, const Color& old) { return (takesFirst(cell, old) ? first : second)(cell, old); });
+    return Brush(
+        [=](const Int3& cell, const Color& old) { return (takesFirst(cell, old) ? first : second)(cell, old); });
 }
 
 Brush Unchanged() {
@@ -35,7 +36,9 @@ Brush Replacing(const Color& color, Brush brush) {
 }
 
 Brush Stripes(Along axis, int width, Brush first, Brush second) {
-    const auto even = [=](const Int3& cell, const Color&) { return BlockOf(cell, Int3(width))[IndexOf(axis)] % 2 == 0; };
+    const auto even = [=](const Int3& cell, const Color&) {
+        return BlockOf(cell, Int3(width))[IndexOf(axis)] % 2 == 0;
+    };
     return Choice(even, std::move(first), std::move(second));
 }
 

@@ -21,7 +21,9 @@ Model& Model::Recolor(const Color& color, const Brush& brush) {
 
 Model& Model::Stamp(const Model& part, const Int3& offset) {
     // A copy, because a model may be stamped into itself.
-    CellGrid(part.cells).ForEachFilled([&](const Int3& cell, const Color32& color) { cells.Set(cell + offset, color); });
+    CellGrid(part.cells).ForEachFilled([&](const Int3& cell, const Color32& color) {
+        cells.Set(cell + offset, color);
+    });
     return *this;
 }
 

@@ -27,9 +27,10 @@ Model Television() {
     set.Box({5, 0, 2}, {5, 1, 3}, DarkWood).Box({5, 0, -3}, {5, 1, -2}, DarkWood);
     set.Box({0, 13, -1}, {1, 13, 1}, Black).Line({1, 14, 0}, {4, 18, 0}, Chrome).Mirror();
     set.RoundedBox({-7, 2, -4}, {7, 12, 4}, 1, Wood).Carve({-5, 4, -2}, {5, 10, 2}).Box({-6, 3, 4}, {6, 11, 4}, Cream);
-    set.Art(ArtPlane::Upright, {-3, 4, 4}, 1,
-            {"bbbbbbbbb", "bwycgprnb", "bwycgprnb", "bwycgprnb", "bwycgprnb", "bnnwwnnnb", "bbbbbbbbb"},
-            {{'b', Black}, {'w', White}, {'y', Yellow}, {'c', Cyan}, {'g', Green}, {'p', Pink}, {'r', Red}, {'n', Navy}});
+    set.Art(
+        ArtPlane::Upright, {-3, 4, 4}, 1,
+        {"bbbbbbbbb", "bwycgprnb", "bwycgprnb", "bwycgprnb", "bwycgprnb", "bnnwwnnnb", "bbbbbbbbb"},
+        {{'b', Black}, {'w', White}, {'y', Yellow}, {'c', Cyan}, {'g', Green}, {'p', Pink}, {'r', Red}, {'n', Navy}});
     return set.Dot({-5, 9, 5}, Black).Dot({-5, 7, 5}, Black).Box({-5, 4, 4}, {-5, 5, 4}, DarkWood).PivotAtCenter();
 }
 
@@ -105,8 +106,11 @@ Model Pig() {
 
 Model Sheep() {
     Model sheep = Quadruped({4, 4, 7}, 13, DarkGrey, Black);
-    sheep.RoundedBox({-5, 5, -8}, {5, 14, 8}, 2, Patches({3, 3, 3}, 0.3f, White, Cream)).Box({-3, 7, -5}, {3, 12, 5}, Flesh);
-    sheep.Box({0, 11, 8}, {2, 15, 13}, DarkGrey).Box({0, 16, 8}, {2, 17, 12}, White).Box({3, 14, 10}, {4, 14, 10}, DarkGrey);
+    sheep.RoundedBox({-5, 5, -8}, {5, 14, 8}, 2, Patches({3, 3, 3}, 0.3f, White, Cream))
+        .Box({-3, 7, -5}, {3, 12, 5}, Flesh);
+    sheep.Box({0, 11, 8}, {2, 15, 13}, DarkGrey)
+        .Box({0, 16, 8}, {2, 17, 12}, White)
+        .Box({3, 14, 10}, {4, 14, 10}, DarkGrey);
     sheep.Dot({1, 14, 13}, White).Dot({0, 12, 13}, Pink).Box({0, 10, -9}, {1, 12, -9}, White);
     return sheep.Mirror().PivotAtCenter();
 }

@@ -51,7 +51,8 @@ Model Watchtower() {
 
 void AddRange(AssetList& assets) {
     const auto addWall = [&](std::string name, std::string_view label, const Brush& material, const Color& board) {
-        assets.AddModel(std::move(name), [=] { return Wall(label, material, board); }, Sample);
+        assets.AddModel(
+            std::move(name), [=] { return Wall(label, material, board); }, Sample);
     };
     addWall("PlantWall", "PLANT", Patches({3, 2, 3}, 0.4f, Green, Lime), DarkGreen);
     addWall("JellyWall", "JELLY", Stripes(Along::Y, 4, Flesh, Pink), DarkRed);

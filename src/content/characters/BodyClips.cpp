@@ -58,8 +58,9 @@ SharedClip Cycle(std::string name, const Gait& gait) {
         sketch.keys.push_back(
             {phase * gait.cycleTime,
              Join({Pelvis({0.018f * overRight, gait.bob * overAFoot - gait.crouch, 0}, 3, -0.6f * twist, 2 * overRight),
-                   Chest(gait.lean, 1.5f * twist, -3 * overRight), Gaze(-0.8f * gait.lean - 2, -0.8f * twist, overRight),
-                   Stride(gait, Right, phase), Stride(gait, Left, phase + 0.5f), arm(Left), arm(Right)})});
+                   Chest(gait.lean, 1.5f * twist, -3 * overRight),
+                   Gaze(-0.8f * gait.lean - 2, -0.8f * twist, overRight), Stride(gait, Right, phase),
+                   Stride(gait, Left, phase + 0.5f), arm(Left), arm(Right)})});
     }
     return Bake(sketch);
 }
@@ -91,8 +92,8 @@ KeyPose Tread(float right) {
 void RiseFromSquat(ClipDesc& sketch, float time) {
     sketch.keys.push_back({time, Join({Pelvis({0, -0.36f, -0.14f}, 30), Chest(24), Gaze(-30), Planted(Left),
                                        Planted(Right), Hands({0.3f, 0.42f, 0.4f})})});
-    sketch.keys.push_back({time + 0.25f, Join({Pelvis({0, -0.09f, -0.05f}, 10), Chest(10), Gaze(-10),
-                                               Hands({0.35f, 0.66f, 0.18f})})});
+    sketch.keys.push_back(
+        {time + 0.25f, Join({Pelvis({0, -0.09f, -0.05f}, 10), Chest(10), Gaze(-10), Hands({0.35f, 0.66f, 0.18f})})});
     sketch.keys.push_back({time + 0.42f, Join({Upright(), Hands({0.36f, 0.7f, 0.06f})})});
 }
 
@@ -104,13 +105,12 @@ SharedClip Idle() {
                      Gaze(2 * breath - 1, glance, right), Planted(Left, 0.02f), Planted(Right, -0.02f),
                      Arms(-2, 6 + 2 * breath, 14 + 3 * breath)});
     };
-    return Bake({.name = "Idle",
-                 .loop = true,
-                 .length = 6,
-                 .keys = {{0, shifted(0, 0, 0)},
-                          {1.5f, shifted(1, 1, 12)},
-                          {3, shifted(0, 0, 0)},
-                          {4.5f, shifted(-1, 1, -9)}}});
+    return Bake(
+        {.name = "Idle",
+         .loop = true,
+         .length = 6,
+         .keys = {
+             {0, shifted(0, 0, 0)}, {1.5f, shifted(1, 1, 12)}, {3, shifted(0, 0, 0)}, {4.5f, shifted(-1, 1, -9)}}});
 }
 
 SharedClip Walk() {
@@ -150,9 +150,10 @@ SharedClip Sprint() {
 }
 
 SharedClip Jump() {
-    return Bake({.name = "Jump",
-                 .keys = {{0, Join({Pelvis({}), Chest(8), Gaze(-10), Feet(0.15f, -0.08f, 40), Arms(-25, 15, 30)})},
-                          {0.3f, Join({Tread(1), Chest(-3), Gaze(-4), Arm(Left, 75, 28, 60), Arm(Right, -25, 35, 50)})}}});
+    return Bake(
+        {.name = "Jump",
+         .keys = {{0, Join({Pelvis({}), Chest(8), Gaze(-10), Feet(0.15f, -0.08f, 40), Arms(-25, 15, 30)})},
+                  {0.3f, Join({Tread(1), Chest(-3), Gaze(-4), Arm(Left, 75, 28, 60), Arm(Right, -25, 35, 50)})}}});
 }
 
 SharedClip InAir() {
@@ -200,8 +201,8 @@ SharedClip GetUpFace() {
                     .keys = {{0, Join({Pelvis({0, -0.66f, 0}, 90), Chest(-4), Gaze(-15), Feet(0.17f, -0.66f, 95),
                                        Hands({0.48f, 0.08f, 0.45f})})},
                              {0.15f, Join({Pelvis({0, -0.65f, 0}, 86), Chest(-10), Hands({0.4f, 0.08f, 0.42f})})},
-                             {0.42f, Join({Pelvis({0, -0.42f, -0.14f}, 72), Chest(2), Gaze(-30),
-                                           Feet(0.19f, -0.5f, 75), Hands({0.34f, 0.08f, 0.38f})})},
+                             {0.42f, Join({Pelvis({0, -0.42f, -0.14f}, 72), Chest(2), Gaze(-30), Feet(0.19f, -0.5f, 75),
+                                           Hands({0.34f, 0.08f, 0.38f})})},
                              {0.65f, Join({Pelvis({0, -0.38f, -0.16f}, 58), Chest(16), Gaze(-40), Planted(Right),
                                            Foot(Left, {-0.16f, 0.21f, -0.38f}, 55), Hands({0.34f, 0.1f, 0.36f})})}}};
     RiseFromSquat(sketch, 0.88f);

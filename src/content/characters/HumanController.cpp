@@ -50,10 +50,10 @@ AnimatorLayer WholeBody() {
                                       Land, 0.06f);
     const std::vector<Transition> standUp{Afterwards(Move), When({possessed, moving}, Move, 0.4f)};
     const ClipBlend gaits{std::string(Parameter::Speed),
-                      {{0, BodyClips::Idle()},
-                       {BodyClips::WalkSpeed, BodyClips::Walk()},
-                       {BodyClips::RunSpeed, BodyClips::Run()},
-                       {BodyClips::SprintSpeed, BodyClips::Sprint()}}};
+                          {{0, BodyClips::Idle()},
+                           {BodyClips::WalkSpeed, BodyClips::Walk()},
+                           {BodyClips::RunSpeed, BodyClips::Run()},
+                           {BodyClips::SprintSpeed, BodyClips::Sprint()}}};
     return {.states = {{.name = std::string(Move),
                         .blend = gaits,
                         .speedParameter = std::string(Parameter::MotionSpeed),

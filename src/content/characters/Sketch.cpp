@@ -62,7 +62,8 @@ private:
 
     Vec3 PositionOf(Bone bone) const {
         const Bone parent = Bones[bone].parent;
-        return bone == Hips ? RestOffset(Hips) + hipsOffset : PositionOf(parent) + RotationOf(parent) * RestOffset(bone);
+        return bone == Hips ? RestOffset(Hips) + hipsOffset
+                            : PositionOf(parent) + RotationOf(parent) * RestOffset(bone);
     }
 
     void Face(Bone bone, const Quat& rotation) { local[bone] = RotationOf(Bones[bone].parent).Inverse() * rotation; }
@@ -98,7 +99,8 @@ private:
         const Vec3 across = Normalized(ProjectOnPlane(bulge, along));
         const float span = std::min(Distance(goal, start), upperLength + lowerLength);
         const float ahead = (span * span + upperLength * upperLength - lowerLength * lowerLength) / (2 * span);
-        const Vec3 middle = along * ahead + across * std::sqrt(std::max(upperLength * upperLength - ahead * ahead, 0.0f));
+        const Vec3 middle =
+            along * ahead + across * std::sqrt(std::max(upperLength * upperLength - ahead * ahead, 0.0f));
         const Vec3 hinge = Cross(across, along) * fold;
         const auto hanging = [&](const Vec3& segment) { return Quat::LookAlong(Cross(segment, hinge), -segment); };
         Face(upper, hanging(middle));

@@ -34,10 +34,8 @@ SharedClip Aim(std::string_view name, Stance stance) {
 }
 
 SharedClip Recoil(std::string_view name, Stance stance, float period) {
-    return Bake({.name = std::string(name),
-                 .loop = true,
-                 .length = period,
-                 .keys = {{0, stance(0)}, {period / 4, stance(1)}}});
+    return Bake(
+        {.name = std::string(name), .loop = true, .length = period, .keys = {{0, stance(0)}, {period / 4, stance(1)}}});
 }
 
 KeyPose WoundUp() {
@@ -56,8 +54,8 @@ KeyPose Sawing(float thrust, float yaw) {
 
 KeyPose Jab(Side side) {
     const Side other = side == Left ? Right : Left;
-    return Join({Chest(8, Sign(side) * -28.0f), Gaze(-5, Sign(side) * 26.0f), Reach(side, {Sign(side) * 0.12f, 1.25f, 0.72f}),
-                 Reach(other, {Sign(other) * 0.26f, 1.2f, 0.18f})});
+    return Join({Chest(8, Sign(side) * -28.0f), Gaze(-5, Sign(side) * 26.0f),
+                 Reach(side, {Sign(side) * 0.12f, 1.25f, 0.72f}), Reach(other, {Sign(other) * 0.26f, 1.2f, 0.18f})});
 }
 
 }  // namespace
@@ -101,21 +99,22 @@ SharedClip ThrowHold() {
 }
 
 SharedClip ThrowAttack() {
-    static const SharedClip clip = Bake(
-        {.name = std::string(BaseClip::ThrowAttack),
-         .keys = {{0, WoundUp()},
-                  {0.12f, Reach(Right, {0.42f, 1.72f, 0.15f})},
-                  {0.2f, Join({Chest(10, -15), Gaze(-8, 14), Reach(Right, {0.3f, 1.55f, 0.62f}), Arm(Left, 5, 20, 60)})},
-                  {0.36f, Join({Chest(20, -32), Gaze(-16, 28), Reach(Right, {0.05f, 0.95f, 0.55f})})},
-                  {0.6f, Join({Chest(4), Gaze(0), Reach(Right, {0.33f, 0.75f, 0.1f}), Arm(Left, 0, 8, 20)})}},
-         .events = {{0.2f, Cue::AttackTrigger}, {0.5f, Cue::AttackEnd}}});
+    static const SharedClip clip =
+        Bake({.name = std::string(BaseClip::ThrowAttack),
+              .keys = {{0, WoundUp()},
+                       {0.12f, Reach(Right, {0.42f, 1.72f, 0.15f})},
+                       {0.2f,
+                        Join({Chest(10, -15), Gaze(-8, 14), Reach(Right, {0.3f, 1.55f, 0.62f}), Arm(Left, 5, 20, 60)})},
+                       {0.36f, Join({Chest(20, -32), Gaze(-16, 28), Reach(Right, {0.05f, 0.95f, 0.55f})})},
+                       {0.6f, Join({Chest(4), Gaze(0), Reach(Right, {0.33f, 0.75f, 0.1f}), Arm(Left, 0, 8, 20)})}},
+              .events = {{0.2f, Cue::AttackTrigger}, {0.5f, Cue::AttackEnd}}});
     return clip;
 }
 
 SharedClip MeleeSwing() {
     const auto blow = [](float pitch, float yaw, const Vec3& fist, float haft, float freeArm) {
-        return Join({Chest(pitch, yaw), Gaze(-0.7f * pitch, -0.9f * yaw), Wield(fist, haft, -6),
-                     Arm(Left, freeArm, 22, 50)});
+        return Join(
+            {Chest(pitch, yaw), Gaze(-0.7f * pitch, -0.9f * yaw), Wield(fist, haft, -6), Arm(Left, freeArm, 22, 50)});
     };
     static const SharedClip clip = Bake({.name = "Melee_Swing",
                                          .loop = true,

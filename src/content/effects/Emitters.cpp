@@ -6,7 +6,8 @@ namespace Rubbleyard::Effects {
 
 ParticleSystem& Build(SceneObject& object, const Recipe& recipe) {
     auto& main = object.Add<ParticleSystem>(recipe.front());
-    for (const ParticleDesc& desc : std::span(recipe).subspan(1)) object.AddChild("Particles").Add<ParticleSystem>(desc);
+    for (const ParticleDesc& desc : std::span(recipe).subspan(1))
+        object.AddChild("Particles").Add<ParticleSystem>(desc);
     return main;
 }
 

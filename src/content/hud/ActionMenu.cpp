@@ -75,14 +75,16 @@ void MakeActionMenu(SceneObject& root, InteractiveMenu& menu) {
     menu.Stable = {"StableMenu", BuildStableMenu};
     menu.Explosive = {"ExplosiveMenu", BuildExplosiveMenu};
     menu.Car = {"CarMenu", BuildCarMenu};
-    menu.title = Ui::AddLabel(root, "Title", UiBox::Row(Padding / 2, TitleHeight, Padding), {.size = 22, .style = FontStyle::Bold});
+    menu.title = Ui::AddLabel(root, "Title", UiBox::Row(Padding / 2, TitleHeight, Padding),
+                              {.size = 22, .style = FontStyle::Bold});
 
     const Vec2 closeSize(Theme::Target, ActionHeight);
     const Vec2 rowSize(MenuSize.x - closeSize.x - 2 * Padding, ActionHeight);
-    menu.showTransform = Ui::AddGroup(root, "Actions", UiBox::Inside(Anchor::BottomLeft, {Padding / 2, Padding}, rowSize));
-    ButtonClick& close = Ui::Clickable(
-        Ui::AddTileButton(root, "CloseMenu", UiBox::Inside(Anchor::BottomRight, Vec2(Padding), closeSize),
-                          {.icon = Icons::Close, .text = "Close", .look = Ui::ButtonLook::Raised, .keys = {Key::Escape}}));
+    menu.showTransform =
+        Ui::AddGroup(root, "Actions", UiBox::Inside(Anchor::BottomLeft, {Padding / 2, Padding}, rowSize));
+    ButtonClick& close = Ui::Clickable(Ui::AddTileButton(
+        root, "CloseMenu", UiBox::Inside(Anchor::BottomRight, Vec2(Padding), closeSize),
+        {.icon = Icons::Close, .text = "Close", .look = Ui::ButtonLook::Raised, .keys = {Key::Escape}}));
     close.onClick.Add(close, [&menu] { menu.ClosePopup(); });
 }
 

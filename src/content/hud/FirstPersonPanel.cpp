@@ -25,8 +25,8 @@ void AddFlightButtons(FpsControllerInterface& panel) {
     Ui::BindHold(up, panel, &FlightControls::UpPress, &FlightControls::UpRelease);
     Ui::BindHold(down, panel, &FlightControls::DownPress, &FlightControls::DownRelease);
     panel.flyModeControlButtons = {up.Object(), down.Object()};
-    panel.modeChangeButton = Ui::MakeSelectable(
-        Ui::AddIconButton(root, "Fly", TopSpot(Anchor::TopRight, 2), {.icon = Icons::Fly, .text = "Fly", .keys = {Key::V}}));
+    panel.modeChangeButton = Ui::MakeSelectable(Ui::AddIconButton(
+        root, "Fly", TopSpot(Anchor::TopRight, 2), {.icon = Icons::Fly, .text = "Fly", .keys = {Key::V}}));
 }
 
 }  // namespace
@@ -36,8 +36,9 @@ Template<> FirstPersonPanel() {
                 auto& panel = root.Add<FpsControllerInterface>();
                 panel.walkModeControlButtons = {AddOnFootControls(panel, panel)};
                 panel.healthFilled = AddHealthBar(root);
-                panel.sightButton = Ui::MakeSelectable(Ui::AddIconButton(
-                    root, "Scope", ThumbSpot({-80, 216}, 88), {.icon = Icons::Scope, .text = "Scope", .keys = {Key::Q}}));
+                panel.sightButton =
+                    Ui::MakeSelectable(Ui::AddIconButton(root, "Scope", ThumbSpot({-80, 216}, 88),
+                                                         {.icon = Icons::Scope, .text = "Scope", .keys = {Key::Q}}));
                 AddFlightButtons(panel);
             }};
 }

@@ -65,9 +65,9 @@ void MakeSpawnDrawer(SceneObject& root, SpawnPanel& panel) {
 
     SceneObject& header = Ui::AddGroup(root, "Header", UiBox::Row(Padding, TabSize.y, Padding));
     AddTabs(header, panel);
-    panel.closeButton = Ui::Clickable(
-        Ui::AddTileButton(header, "CloseSpawnPanel", UiBox::Inside(Anchor::Right, {}, Vec2(Theme::Target)),
-                          {.icon = Icons::Close, .text = "Close", .look = Ui::ButtonLook::Raised, .keys = {Key::Escape}}));
+    panel.closeButton = Ui::Clickable(Ui::AddTileButton(
+        header, "CloseSpawnPanel", UiBox::Inside(Anchor::Right, {}, Vec2(Theme::Target)),
+        {.icon = Icons::Close, .text = "Close", .look = Ui::ButtonLook::Raised, .keys = {Key::Escape}}));
     panel.clearCurrentSelectedButton = Ui::MakeSelectable(
         Ui::AddTileButton(header, "Deselect", UiBox::Inside(Anchor::Right, {Theme::Target + Spacing, 0}, TabSize),
                           {.icon = Icons::Clear, .text = "Deselect", .look = Ui::ButtonLook::Raised}));

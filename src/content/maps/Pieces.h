@@ -10,7 +10,8 @@ using enum Stance;
 
 inline constexpr PieceKind Shop{"Shop", Building, plaster, 3000};
 inline constexpr PieceKind Hotel{"Hotel", Building, brick, 4000};
-inline constexpr PieceKind Diner{.model = "Diner", .stance = Building, .level = plaster, .mass = 2500, .isStored = true};
+inline constexpr PieceKind Diner{
+    .model = "Diner", .stance = Building, .level = plaster, .mass = 2500, .isStored = true};
 inline constexpr PieceKind Bank{"Bank", Building, brick, 4000};
 inline constexpr PieceKind Vault{"Vault", Building, extrame, 3000};
 inline constexpr PieceKind Chapel{"Chapel", Building, plaster, 8000};

@@ -149,7 +149,8 @@ void LayFarm(MapPlan& town) {
 MapPlaces Places() {
     return {
         .respawns = {{0, -6}, {-2, -7}, {2, -7}},
-        .vehicles = {{13.4f, 5, 0, Road}, {-13.4f, 5, 0, Road}, {7, 16.7f, West, Road}, {34, -4}, {-6, -16.7f, East, Road}},
+        .vehicles =
+            {{13.4f, 5, 0, Road}, {-13.4f, 5, 0, Road}, {7, 16.7f, West, Road}, {34, -4}, {-6, -16.7f, East, Road}},
         .explosives = {{-4, 4.6f}, {0, 21.2f}, {25.5f, 23.2f}, {30, -27}, {-24.5f, -25}, {-22.5f, 24.8f}},
         .pickups = {{-2.2f, 1.5f}, {2.2f, 1.5f}, {-27, -6, 0, 0.2f}, {-36.5f, -36, 0, 0.2f}},
         .sliceables = {{5.2f, -1.5f}, {6.4f, -2.6f}, {7.2f, -4}, {-7.2f, -4.5f}},

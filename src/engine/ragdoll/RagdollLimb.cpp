@@ -86,7 +86,8 @@ void RagdollLimb::Flex(float tone) {
     if (!parent) return;
     RigidBody& base = parent->Body();
     const Quat bent = base.Rotation() * parent->targetRotation.Inverse() * targetRotation;
-    const Vec3 missing = TurnBetween(body->Rotation(), bent) * FlexRate + base.AngularVelocity() - body->AngularVelocity();
+    const Vec3 missing =
+        TurnBetween(body->Rotation(), bent) * FlexRate + base.AngularVelocity() - body->AngularVelocity();
     const Vec3 change = missing * (tone * FlexGrip);
     const float ownShare = base.Mass() / (base.Mass() + body->Mass());
     body->SetAngularVelocity(body->AngularVelocity() + change * ownShare);

@@ -17,9 +17,10 @@ public:
 
     /// Never false for a box that can be seen, though near a corner it may be true for one that cannot.
     bool MayShow(const Bounds& box) const {
-        return std::ranges::all_of(planes, [centre = Vec4(box.Center(), 1), extents = box.Extents()](const Vec4& plane) {
-            return Dot(plane, centre) + Dot(glm::abs(Vec3(plane)), extents) >= 0;
-        });
+        return std::ranges::all_of(planes,
+                                   [centre = Vec4(box.Center(), 1), extents = box.Extents()](const Vec4& plane) {
+                                       return Dot(plane, centre) + Dot(glm::abs(Vec3(plane)), extents) >= 0;
+                                   });
     }
 
 private:

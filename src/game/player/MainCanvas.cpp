@@ -4,12 +4,12 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/ConfirmDialogManager.h"
 #include "game/core/EventData.h"
-#include "game/core/Setting.h"
-#include "game/shell/Loading.h"
 #include "game/core/GameManager.h"
+#include "game/core/Setting.h"
 #include "game/core/ToastMessageLogger.h"
 #include "game/player/CameraFreelookController.h"
 #include "game/player/UserControllerInterface.h"
+#include "game/shell/Loading.h"
 #include "game/shell/UISelectedButtton.h"
 
 namespace Rubbleyard {
@@ -35,9 +35,10 @@ UserControllerInterface* MainCanvas::ChangeShowController(const Template<>& pane
 }
 
 void MainCanvas::HomeClick() {
-    ConfirmDialogManager::Instance()->ShowDialog("Home", "Leave this map and go back to the home screen?", [](bool yes) {
-        if (yes) Loading::Instance()->LoadScene(HomeSceneIndex);
-    });
+    ConfirmDialogManager::Instance()->ShowDialog("Home", "Leave this map and go back to the home screen?",
+                                                 [](bool yes) {
+                                                     if (yes) Loading::Instance()->LoadScene(HomeSceneIndex);
+                                                 });
 }
 
 void MainCanvas::ReloadScene() {
@@ -65,7 +66,8 @@ void MainCanvas::ChangeFpsMode(ControllerType mode) {
 
 void MainCanvas::FlashBlood() {
     flashTween.Stop();
-    flashTween = Tween(*this, FlashAlpha, 0.0f, {.duration = FlashTime}, [this](float alpha) { bloodFlash->color.a = alpha; });
+    flashTween =
+        Tween(*this, FlashAlpha, 0.0f, {.duration = FlashTime}, [this](float alpha) { bloodFlash->color.a = alpha; });
 }
 
 void MainCanvas::ActiveHub() {

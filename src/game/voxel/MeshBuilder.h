@@ -18,7 +18,8 @@ public:
     /// Starts on the grid as it stands now. With `parallel`, several workers share the executions.
     void StartMeshDrawing(const VoxelData& chunk, bool parallel = false);
     bool IsCompleted() const { return handle.IsCompleted(); }
-    /// Waits for the job. A mesh too large for 16-bit indices gets 32-bit ones anyway. A failure is logged, and gives null.
+    /// Waits for the job. A mesh too large for 16-bit indices gets 32-bit ones anyway. A failure is logged, and gives
+    /// null.
     MeshPtr GetVoxelObject(bool use32BitInt);
     /// Waits for the job and frees what the builder holds.
     void Dispose();

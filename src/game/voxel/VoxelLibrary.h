@@ -14,8 +14,8 @@ namespace Rubbleyard::Kelmora {
 
 class VoxelSurface;
 
-/// A `.vox` file, with all that undamaged copies of its models have in common. Each thing is made when it is first asked
-/// for, and bad data throws `VoxError`.
+/// A `.vox` file, with all that undamaged copies of its models have in common. Each thing is made when it is first
+/// asked for, and bad data throws `VoxError`.
 class VoxelModelFile {
 public:
     explicit VoxelModelFile(std::span<const std::uint8_t> bytes) : file(ReadVoxFile(bytes)) {}

@@ -151,7 +151,8 @@ void VoxelObject::FinishDestruction(const Hit& hit) {
     // Ahead of the listeners, so that one which hides the object or fails cannot leave the old mesh up for good.
     needsRecalculation = true;
     if (destroyDestructionPercentage) {
-        destructionPercentage = static_cast<float>(GetVoxelCount()) / static_cast<float>(std::max(initialVoxelCount, 1));
+        destructionPercentage =
+            static_cast<float>(GetVoxelCount()) / static_cast<float>(std::max(initialVoxelCount, 1));
         onDestructionPercentage.Raise(hit.point, hit.strength, destructionPercentage);
     } else {
         onDestruction.Raise(hit.point, hit.strength);
@@ -177,8 +178,8 @@ Cutout VoxelObject::TakeOut(std::span<const int> cells) {
 SceneObject& VoxelObject::CreatePiece(std::string name, const Cutout& cutout) const {
     // The mesh child may have been moved and turned by its own body, so the piece lines up with that.
     const Transform& grid = meshFiler->GetTransform();
-    SceneObject& piece =
-        SceneObject::Create(std::move(name), grid.PointToWorld(cutout.origin), grid.Rotation() * GridToScene().Inverse());
+    SceneObject& piece = SceneObject::Create(std::move(name), grid.PointToWorld(cutout.origin),
+                                             grid.Rotation() * GridToScene().Inverse());
     piece.GetTransform().SetLocalScale(GetTransform().Scale());
     piece.Add<RigidBody>(RigidBodyDesc{
         .mass = totalMass / static_cast<float>(data.CellCount()) * static_cast<float>(cutout.grid.ActiveCount()),

@@ -32,7 +32,9 @@ Model Cottage() {
         house.Windows(side, {-7, 7}, 6, window).Windows(side, {0}, 21, {.halfWidth = 1, .height = 4, .hasBars = false});
     }
     // A dormer and the chimney.
-    house.Box({-4, 21, 5}, {4, 27, 13}, Yellow).Box({-3, 22, 13}, {3, 27, 13}, White).Box({-2, 23, 13}, {2, 26, 13}, Glass);
+    house.Box({-4, 21, 5}, {4, 27, 13}, Yellow)
+        .Box({-3, 22, 13}, {3, 27, 13}, White)
+        .Box({-2, 23, 13}, {2, 26, 13}, Glass);
     house.Gable({-6, 28, 0}, {6, 31, 14}, Along::Z, DarkRed);
     house.Box({10, 24, -6}, {13, 36, -3}, Brick).Box({9, 37, -7}, {14, 37, -2}, Stone);
     AddPorch(house, 17, 15, DarkRed);
@@ -67,7 +69,9 @@ Model Barn() {
     door.Box({10, 1, 27}, {20, 17, 27}, boards.Shaded(0.85f)).Walls({10, 1, 27}, {20, 17, 27}, White, Along::Z);
     door.Line({10, 1, 27}, {20, 17, 27}, White).Line({20, 1, 27}, {10, 17, 27}, White);
     barn.Stamp(door.Mirror());
-    barn.Box({-2, 40, -2}, {2, 45, 2}, White).Pyramid({-4, 46, -4}, {4, 49, 4}, boards).Box({0, 50, 0}, {0, 53, 0}, Gold);
+    barn.Box({-2, 40, -2}, {2, 45, 2}, White)
+        .Pyramid({-4, 46, -4}, {4, 49, 4}, boards)
+        .Box({0, 50, 0}, {0, 53, 0}, Gold);
 
     barn.Box({-20, 19, 8}, {20, 19, 25}, Wood).Box({-3, 20, 20}, {3, 27, 25}, Yellow);
     barn.Box({-20, 1, -20}, {-13, 4, -6}, Yellow).Box({-20, 5, -17}, {-16, 8, -9}, Amber);
@@ -118,7 +122,8 @@ Model Factory() {
     hall.Box({-45, 0, -18}, {-34, 14, -6}, Brick.Shaded(0.8f));
     hall.Cylinder(Along::Y, stack, 4.9f, 45, Behind(Brick)).Cylinder(Along::Y, stack, 3.9f, 80, Behind(Brick));
     hall.Box({-44, 60, -17}, {-35, 75, -7}, Paint(Stripes(Along::Y, 4, Red, White)));
-    hall.Cylinder(Along::Y, stack + Vec3(0, 79, 0), 4.9f, 2, DarkGrey).Cylinder(Along::Y, stack + Vec3(0, 1, 0), 2.3f, 80, Air);
+    hall.Cylinder(Along::Y, stack + Vec3(0, 79, 0), 4.9f, 2, DarkGrey)
+        .Cylinder(Along::Y, stack + Vec3(0, 1, 0), 2.3f, 80, Air);
 
     // A conveyor that runs through a press.
     hall.Box({-24, 1, -14}, {24, 3, -10}, Gunmetal).Box({-24, 4, -14}, {24, 4, -10}, Rubber);

@@ -11,7 +11,9 @@ constexpr ModelDesc Furniture{.fragments = FragmentSize{3, 5}};
 Model StreetLamp() {
     Model lamp(Voxel);
     lamp.Box({-1, 0, -1}, {1, 6, 1}, Navy).Box({0, 7, 0}, {0, 33, 0}, Navy).Box({-1, 33, -1}, {1, 33, 1}, Navy);
-    lamp.Box({-2, 34, -2}, {2, 38, 2}, Lamplight).Box({-3, 39, -3}, {3, 39, 3}, Navy).Box({-1, 40, -1}, {1, 41, 1}, Navy);
+    lamp.Box({-2, 34, -2}, {2, 38, 2}, Lamplight)
+        .Box({-3, 39, -3}, {3, 39, 3}, Navy)
+        .Box({-1, 40, -1}, {1, 41, 1}, Navy);
     return lamp.PivotOnGround();
 }
 
@@ -70,7 +72,9 @@ Model Fountain() {
 Model Scarecrow() {
     Model figure(Voxel);
     figure.Box({0, 0, 0}, {0, 8, 0}, DarkWood).Box({1, 3, -1}, {2, 9, 1}, Blue).Box({0, 8, -1}, {2, 10, 1}, Blue);
-    figure.Box({0, 11, -1}, {2, 15, 1}, Checks(2, Red, DarkRed)).Box({3, 14, 0}, {7, 15, 0}, Red).Dot({8, 14, 0}, Yellow);
+    figure.Box({0, 11, -1}, {2, 15, 1}, Checks(2, Red, DarkRed))
+        .Box({3, 14, 0}, {7, 15, 0}, Red)
+        .Dot({8, 14, 0}, Yellow);
     figure.Box({0, 16, -2}, {2, 19, 2}, Orange).Dot({1, 18, 2}, Black).Box({0, 16, 2}, {1, 16, 2}, Black);
     figure.Box({0, 20, -4}, {4, 20, 4}, LightWood).Box({0, 21, -2}, {2, 22, 2}, LightWood);
     return figure.Mirror().PivotOnGround();
@@ -78,7 +82,8 @@ Model Scarecrow() {
 
 Model PicketFence() {
     Model fence(Voxel * 1.25f);
-    fence.Box({-12, 4, 0}, {12, 4, 0}, White).Repeat(Model().Box({0, 0, 0}, {0, 6, 0}, White), {-12, 0, 0}, {2, 0, 0}, 13);
+    fence.Box({-12, 4, 0}, {12, 4, 0}, White)
+        .Repeat(Model().Box({0, 0, 0}, {0, 6, 0}, White), {-12, 0, 0}, {2, 0, 0}, 13);
     return fence.PivotOnGround();
 }
 
@@ -117,8 +122,18 @@ void AddStreetFurniture(AssetList& assets) {
     assets.AddModel("Bench", Bench, Furniture);
     assets.AddModel("Hydrant", Hydrant, Furniture);
     assets.AddModel("PhoneBox", PhoneBox, Furniture);
-    assets.AddModel("FruitStall", [] { return Stall(Red, {Orange, Lime, Red}); }, Furniture);
-    assets.AddModel("FlowerStall", [] { return Stall(Blue, {Pink, Yellow, Purple}); }, Furniture);
+    assets.AddModel(
+        "FruitStall",
+        [] {
+            return Stall(Red, {Orange, Lime, Red});
+        },
+        Furniture);
+    assets.AddModel(
+        "FlowerStall",
+        [] {
+            return Stall(Blue, {Pink, Yellow, Purple});
+        },
+        Furniture);
     assets.AddModel("Fountain", Fountain, BuildingDesc);
     assets.AddModel("Scarecrow", Scarecrow, Furniture);
     assets.AddModel("PicketFence", PicketFence, Furniture);

@@ -54,7 +54,8 @@ struct LightUniforms {
 };
 
 LightUniforms LightsReaching(const View& view, const Bounds& bounds) {
-    const auto limit = static_cast<std::size_t>(std::min(view.pipeline.maxPointLights, SurfaceFeatures::MaxPointLights));
+    const auto limit =
+        static_cast<std::size_t>(std::min(view.pipeline.maxPointLights, SurfaceFeatures::MaxPointLights));
     LightUniforms lights;
     for (const auto& [position, range, color] : view.list.lights) {
         if (lights.count == limit) break;

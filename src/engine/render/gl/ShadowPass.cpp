@@ -21,8 +21,9 @@ constexpr float NormalOffsetTexels = 1.1f;
 
 bool Casts(const MeshRenderer& renderer) {
     return renderer.shadowCasting != ShadowCasting::Off &&
-           std::ranges::any_of(renderer.materials,
-                               [](const MaterialPtr& material) { return material && material->blend == Blend::Opaque; });
+           std::ranges::any_of(renderer.materials, [](const MaterialPtr& material) {
+               return material && material->blend == Blend::Opaque;
+           });
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/weapons/WeaponController.h"
+#include "support/play/Driver.h"
+
+namespace Rubbleyard {
+
+/// What a player does in a map, each made of the driver's fingers alone.
+class PlayerDriver : public Driver {
+public:
+    /// Starts in a map, or in the scene of `desc.build`, and waits until the player can move.
+    void StartPlaying(RunDesc desc = {.scene = Scenes::Town});
+
+    /// Where the first-person rig stands.
+    static Vec3 Feet();
+    /// The point level with the feet that lies `distance` ahead of the view and `right` to the side.
+    static Vec3 Ahead(float distance, float right = 0);
+    /// The middle of an object's solid colliders.
+    static Vec3 CenterOf(const SceneObject& object);
+    /// What the first-person hand holds, or null.
+    static WeaponController* HeldWeapon();
+
+    /// Swipes until the middle of the screen is on `point`.
+    void LookAt(const Vec3& point);
+    /// Pushes the joystick, x to the right and y forward, and keeps it there until `ReleaseStick`.
+    void PushStick(const Vec2& direction);
+    void ReleaseStick() { FingerUp(StickFinger); }
+    /// Turns to `point` and walks straight at it until it is `within` metres away. Throws when the way is blocked.
+    void WalkTo(const Vec3& point, float within = 0.5f);
+
+    /// Opens the spawn panel and selects the catalogue item of that name.
+    void Choose(const std::string& item);
+    /// Spawns an item with a tap on `ground`, closes the panel and returns the copy, which is still falling.
+    SceneObject& Spawn(const std::string& item, const Vec3& ground = Ahead(3));
+    /// Looks at an object and taps it, which opens its action menu.
+    void Select(const SceneObject& object);
+    void PickUp(const SceneObject& weapon);
+    /// Spawns a weapon and picks it up.
+    WeaponController& Equip(const std::string& item, const Vec3& ground = Ahead(2.5f));
+
+private:
+    static constexpr Finger StickFinger = -2;
+};
+
+}  // namespace Rubbleyard
