@@ -2,9 +2,8 @@
 
 #include "content/maps/Land.h"
 #include "content/maps/ProgressScreen.h"
+#include "content/scenes/PlayScene.h"
 #include "content/voxels/Breakable.h"
-#include "engine/render/Camera.h"
-#include "game/core/GameManager.h"
 #include "game/sandbox/LoadVoxelSceneHelper.h"
 
 namespace Rubbleyard {
@@ -24,10 +23,9 @@ void PlacePieces(const std::vector<Piece>& pieces) {
 
 /// Sets out what the plan only keeps places for: vehicles, explosives, pickups, things to slice and characters.
 void Furnish(const MapPlaces& places) {
-    SceneObject& eye = SceneObject::Create("Camera", places.respawns.front().Position(1.65f));
-    eye.SetTag(Tags::MainCamera);
-    eye.Add<Camera>();
-    SceneObject::Create("Managers").Add<GameManager>();
+    std::vector<Vec3> respawnPoints;
+    for (const Site& site : places.respawns) respawnPoints.push_back(site.Position());
+    BuildPlayScene({.respawnPoints = respawnPoints});
 }
 
 }  // namespace
