@@ -1,23 +1,28 @@
 #include "content/effects/Explosions.h"
 
+#include "content/effects/BlastWave.h"
 #include "content/effects/Emitters.h"
 #include "content/voxels/Palette.h"
 
 namespace Rubbleyard::Effects {
 namespace {
 
+// Little is thrown downwards, where the ground would hide it.
+constexpr float Dome = 105;
+
 float RadiusOf(BlastSize size) {
     switch (size) {
-        case BlastSize::Small: return 2;
-        case BlastSize::Medium: return 3;
+        case BlastSize::Small: return 2.5f;
+        case BlastSize::Medium: return 3.5f;
         case BlastSize::Large: break;
     }
-    return 5;
+    return 5.5f;
 }
 
 ParticleDesc Fireball(float radius) {
     ParticleDesc fire = Flames(16, radius * 0.85f);
     fire.speed = {radius * 1.5f, radius * 6};
+    fire.spread = Dome;
     fire.drag = 7;
     fire.gravity = -radius * 0.55f;
     fire.lifetime = {0.5f, 1};
@@ -31,7 +36,7 @@ ParticleDesc SmokeColumn(float radius) {
     smoke.delay = 0.2f;
     smoke.duration = 0.5f;
     smoke.rate = 22;
-    smoke.spread = 180;
+    smoke.spread = Dome;
     smoke.radius = radius * 0.5f;
     smoke.lifetime = {1.5f, 2.8f};
     smoke.speed = {0, radius * 1.2f};
@@ -46,7 +51,7 @@ ParticleDesc SmokeColumn(float radius) {
 
 ParticleDesc ThrownDust(float radius) {
     ParticleDesc dust = Dust(10, radius * 0.5f, {Palette::Stone, Palette::Cream});
-    dust.spread = 180;
+    dust.spread = Dome;
     dust.speed = {radius * 5, radius * 7};
     dust.drag = 4.5f;
     dust.lifetime = {0.7f, 1.3f};
@@ -55,7 +60,7 @@ ParticleDesc ThrownDust(float radius) {
 
 ParticleDesc Embers(float radius) {
     ParticleDesc embers = Sparks(45, radius * 9, Palette::Amber);
-    embers.spread = 180;
+    embers.spread = Dome;
     embers.lifetime = {0.5f, 1.4f};
     embers.size = {radius * 0.025f, radius * 0.05f};
     embers.stretch = 0.06f;
@@ -64,7 +69,7 @@ ParticleDesc Embers(float radius) {
 
 ParticleDesc Shrapnel(float radius) {
     ParticleDesc shrapnel = Chips(26, radius * 0.055f, 6 + radius * 2.5f, {Palette::Black, Palette::Soil});
-    shrapnel.spread = 180;
+    shrapnel.spread = Dome;
     shrapnel.lifetime = {1.6f, 2.8f};
     return shrapnel;
 }
@@ -89,11 +94,17 @@ Recipe RecipeFor(BlastSize size) {
 }  // namespace
 
 Template<> Explosion(BlastSize size) {
-    return SelfEnding("Explosion", RecipeFor(size));
+    Recipe recipe = RecipeFor(size);
+    recipe.front().whenFinished = WhenFinished::DestroyObject;
+    return {"Explosion", [recipe, size](SceneObject& root) {
+                root.GetTransform().SetLocalRotation(Upwards());
+                Build(root, recipe);
+                root.Add<BlastWave>(RadiusOf(size) * 2);
+            }};
 }
 
 ParticleSystem& AddExplosion(SceneObject& parent, BlastSize size, const Vec3& localPosition) {
-    return AddIdle(parent, "Explosion", RecipeFor(size), localPosition);
+    return AddIdle(parent, "Explosion", RecipeFor(size), localPosition, Upwards());
 }
 
 }  // namespace Rubbleyard::Effects

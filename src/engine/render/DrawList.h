@@ -11,6 +11,7 @@
 namespace Rubbleyard {
 
 class MeshRenderer;
+class WorldText;
 
 /// The pictures that effect quads show.
 enum class Stamp { Solid, Glow, Puff, Ring, Star, Beam };
@@ -64,6 +65,7 @@ public:
     std::vector<const MeshRenderer*> meshes;
     std::vector<Quad> quads;
     std::vector<Cube> cubes;
+    std::vector<const WorldText*> texts;
     std::vector<PointLight> lights;
 
     /// A quad that reaches `right` and `up` from its centre each way.

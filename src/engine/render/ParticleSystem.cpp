@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/physics/Physics.h"
 #include "engine/render/Running.h"
 #include "engine/scene/Failure.h"
 #include "engine/scene/Time.h"
@@ -10,6 +11,10 @@ namespace Rubbleyard {
 namespace {
 
 constexpr Vec3 WorldGravity{0, -9.81f, 0};
+constexpr float SurfaceGap = 0.01f;
+// A particle this slow, on a surface whose normal points this far up, lies still and casts no more rays.
+constexpr float RestingSpeed = 0.4f;
+constexpr float LeastFloorSlope = 0.7f;
 constexpr float Never = std::numeric_limits<float>::infinity();
 
 class ParticleDriver final : public System {
@@ -161,8 +166,18 @@ void ParticleSystem::Move(Particle& particle, float deltaTime) {
     if (!desc.collision || desc.followsObject || !Collide(particle, step)) particle.position += step;
 }
 
-bool ParticleSystem::Collide(Particle&, const Vec3&) {
-    return false;
+bool ParticleSystem::Collide(Particle& particle, const Vec3& step) {
+    const ParticleCollisionDesc& rules = *desc.collision;
+    const auto hit = Physics::Linecast(particle.position, particle.position + step, rules.layers, Triggers::Ignore);
+    if (!hit) return false;
+    if (onCollision.Count() > 0) hits.push_back({hit->collider->Object(), {hit->point, hit->normal, particle.velocity}});
+
+    const Vec3 along = ProjectOnPlane(particle.velocity, hit->normal);
+    particle.velocity = along * rules.slide - (particle.velocity - along) * rules.bounce;
+    particle.position = hit->point + hit->normal * SurfaceGap;
+    particle.age += particle.lifetime * rules.lifetimeLoss;
+    particle.resting = desc.gravity > 0 && hit->normal.y > LeastFloorSlope && Length(particle.velocity) < RestingSpeed;
+    return true;
 }
 
 void ParticleSystem::ReportHits() {

@@ -10,8 +10,8 @@ namespace Rubbleyard {
 struct Bloom {
     bool active = true;
     /// The brightness from which a pixel glows; 1 is white.
-    float threshold = 0.82f;
-    float intensity = 0.9f;
+    float threshold = 0.93f;
+    float intensity = 0.7f;
 };
 
 /// The post effects of a whole scene. They show while the camera's `postProcessing` is on.

@@ -1,5 +1,6 @@
 #include "engine/render/gl/EffectPass.h"
 
+#include "engine/render/WorldText.h"
 #include "engine/render/gl/StampAtlas.h"
 
 namespace Rubbleyard {
@@ -28,6 +29,8 @@ void main() { pixel = color * texture(picture, uv); })";
 
 constexpr std::array<Vec2, 4> CornerPlaces{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
 constexpr std::array<std::size_t, 6> TriangleCorners{0, 1, 2, 0, 2, 3};
+
+constexpr int GlyphPixels = 48;
 
 // A puff fades as it grows from one of these many view heights across to the other. Smoke round the camera would
 // otherwise blind the player, and cost a whole screen of blending for each puff.
@@ -66,6 +69,7 @@ void EffectPass::Draw(const View& view, PassStats& stats) {
     program.Use();
     program.Set("worldToClip", view.worldToClip);
     program.Set("fogRamp", view.fogRamp);
+    for (const WorldText* label : view.list.texts) DrawText(*label, stats);
     for (const auto& [quad, distance] : order) AddQuad(*quad, OpacityOf(*quad, distance, view.list.viewHeight));
     Flush(stamps, stats);
 }
@@ -78,7 +82,33 @@ void EffectPass::AddQuad(const DrawList::Quad& quad, float opacity) {
     }
 }
 
-void EffectPass::Flush(const Gl::Texture& texture, PassStats& stats) {
+void EffectPass::DrawText(const WorldText& label, PassStats& stats) {
+    if (!glyphs) {
+        glyphs.emplace();
+        // The atlas holds coverage alone; read in every channel, that is premultiplied white.
+        glBindTexture(GL_TEXTURE_2D, glyphs->Texture());
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    }
+    const Color color = label.color * label.tint;
+    const Font& font = Font::Get(FontFace::Bold);
+    Vec2 pen(0, -Font::CapHeight / 2);
+    for (const unsigned char character : label.text) pen.x -= font.Advance(character) / 2;
+    for (const unsigned char character : label.text) {
+        const AtlasGlyph* glyph = glyphs->Find({FontFace::Bold, character, GlyphPixels});
+        if (!glyph) break;
+        for (const std::size_t i : TriangleCorners) {
+            const Vec2 ems = pen + glm::mix(glyph->min, glyph->max, CornerPlaces[i]) / static_cast<float>(GlyphPixels);
+            vertices.push_back({label.GetTransform().PointToWorld(Vec3(ems * label.fontSize, 0)),
+                                glm::mix(glyph->uvMin, glyph->uvMax, CornerPlaces[i]), Vec4(Rgb(color), 1) * color.a});
+        }
+        pen.x += font.Advance(character);
+    }
+    Flush(glyphs->Texture(), stats);
+}
+
+void EffectPass::Flush(GLuint texture, PassStats& stats) {
     if (vertices.empty()) return;
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindVertexArray(layout);

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/View.h"
+#include "engine/ui/paint/GlyphAtlas.h"
 
 namespace Rubbleyard {
 
-/// Draws a view's quads from back to front.
+/// Draws a view's texts, then its quads from back to front.
 class EffectPass {
 public:
     EffectPass();
@@ -21,10 +24,13 @@ private:
     };
 
     void AddQuad(const DrawList::Quad& quad, float opacity);
-    void Flush(const Gl::Texture& texture, PassStats& stats);
+    void DrawText(const WorldText& label, PassStats& stats);
+    void Flush(GLuint texture, PassStats& stats);
 
     Gl::Program program;
     Gl::Texture stamps;
+    /// Made for the first text.
+    std::optional<GlyphAtlas> glyphs;
     Gl::VertexArray layout;
     Gl::Buffer buffer;
     std::vector<Vertex> vertices;
