@@ -1,0 +1,185 @@
+#include "game/characters/TPSWeaponeController.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/scene/Time.h"
+#include "game/characters/CharacterAnimation.h"
+#include "game/characters/RagdollDrag.h"
+#include "game/core/SoundManager.h"
+#include "game/weapons/GunController.h"
+
+namespace Rubbleyard {
+namespace {
+
+using namespace CharacterAnimation;
+using AttachCategories = WeaponController::AttachCategories;
+
+constexpr float DefaultWeaponDelay = 2;
+constexpr float ReloadTime = 2;
+
+GunController* AsGun(const Ref<WeaponController>& weapon) {
+    return dynamic_cast<GunController*>(weapon.Get());
+}
+
+Routine AttachLater(Ref<TPSWeaponeController> holder, Ref<WeaponController> weapon) {
+    co_await Seconds(DefaultWeaponDelay);
+    if (holder) holder->AttachWeapone(weapon);
+}
+
+}  // namespace
+
+void TPSWeaponeController::OnStart() {
+    Animator& animator = ragdoll->GetAnimator();
+    animator.On(Cue::OnPreparingCompleted).Add(*this, &TPSWeaponeController::OnPreparingCompleted);
+    animator.On(Cue::AttackStart).Add(*this, &TPSWeaponeController::AttackStart);
+    animator.On(Cue::AttackEnd).Add(*this, &TPSWeaponeController::AttackEnd);
+    animator.On(Cue::AttackTrigger).Add(*this, &TPSWeaponeController::AttackTrigger);
+    animator.On(Cue::SetAttackLoop).Add(*this, &TPSWeaponeController::SetAttackLoop);
+    animator.On(Cue::SetAttackUnLoop).Add(*this, &TPSWeaponeController::SetAttackUnLoop);
+    animator.On(Cue::SetHold).Add(*this, &TPSWeaponeController::SetHold);
+    animator.On(Cue::SetUnHold).Add(*this, &TPSWeaponeController::SetUnHold);
+}
+
+void TPSWeaponeController::OnUpdate() {
+    ShowStance();
+    if (!currentWeapone) return;
+    if (isAttack && onPreparing) {
+        deltaPreparing -= Time::Delta();
+        onPreparing = deltaPreparing > 0;
+        if (!onPreparing) currentWeapone->SetAttack();
+    }
+    if (holdAttackCountdown > 0) holdAttackCountdown -= Time::Delta();
+}
+
+void TPSWeaponeController::ShowStance() {
+    const bool armed = currentWeapone && currentWeapone->ATMode == ATMode::Arm && ragdoll->IsOnItsFeet();
+    ragdoll->GetAnimator().SetBool(Parameter::Armed, armed);
+    ragdoll->GetAnimator().SetBool(Parameter::Firing, armed && currentWeapone->isAttackHolding);
+}
+
+void TPSWeaponeController::AttachWeapone(Ref<WeaponController> newWpController) {
+    if (!newWpController || newWpController->holder) return;
+    DropWp();
+
+    WeaponController& weapon = *newWpController;
+    weapon.Holding();
+    if (const Transform* socket = SocketFor(weapon)) weapon.Object().SetParent(&socket->Object());
+    GunController* gun = AsGun(newWpController);
+    if (gun && weapon.attachCategories == AttachCategories::Ranged) {
+        gun->OnArmorUpdated.Add(*this, &TPSWeaponeController::OnArmorUpdated);
+    }
+    weapon.GetTransform().SetLocalPose({}, Quat::Identity);
+    ragdoll->ApplyWpAnimations(weapon);
+
+    currentWeapone = weapon;
+    weapon.holder = this;
+    const std::vector<Collider*> own = Object().GetAllInTree<Collider>();
+    weapon.igroneColliders.assign(own.begin(), own.end());
+    for (const Ref<RagdollLimb>& limb : ragdoll->toDrag->Limbs()) weapon.igroneColliders.emplace_back(limb->Get<Collider>());
+    weapon.controlMode = ControlMode::TPS;
+}
+
+Transform* TPSWeaponeController::SocketFor(const WeaponController& weapon) const {
+    switch (weapon.attachCategories) {
+        case AttachCategories::Ranged: return rightHandtransormRanged.Get();
+        case AttachCategories::Stable: return rightHandtransormStable.Get();
+        case AttachCategories::Explosive: return rightHandtransormExplosive.Get();
+        case AttachCategories::None: break;
+    }
+    return nullptr;
+}
+
+void TPSWeaponeController::AttachDefaultWp() {
+    StartTask(AttachLater(this, defaultWeapone.Instantiate()));
+}
+
+void TPSWeaponeController::DropWp() {
+    WeaponController* weapon = currentWeapone.Get();
+    if (!weapon) return;
+    LetGo();
+    weapon->Object().SetParent(nullptr);
+    weapon->SetUnAttack();
+    weapon->Release();
+}
+
+void TPSWeaponeController::WeaponeClear() {
+    // A weapon that was thrown has let go of the hand, but still hangs from its socket.
+    if (currentWeapone && !currentWeapone->holder) currentWeapone->Object().SetParent(nullptr);
+    LetGo();
+}
+
+void TPSWeaponeController::LetGo() {
+    SetUnAttack();
+    if (GunController* gun = AsGun(currentWeapone)) gun->OnArmorUpdated.Remove(*this, &TPSWeaponeController::OnArmorUpdated);
+    currentWeapone = nullptr;
+}
+
+void TPSWeaponeController::SetAttack() {
+    const GunController* gun = AsGun(currentWeapone);
+    if (holdAttackCountdown > 0 || (gun && !gun->IsArmorReady()) || isAttack) return;
+    isAttack = true;
+    if (!currentWeapone) return;
+
+    if (currentWeapone->ATMode == ATMode::Hold) SetHold();
+    if (currentWeapone->ATMode == ATMode::Loop) SetAttackLoop();
+    if (currentWeapone->useIK) ragdoll->ActiveIK();
+    onPreparing = true;
+    deltaPreparing = currentWeapone->tpsPreparingTime;
+}
+
+void TPSWeaponeController::SetUnAttack() {
+    if (!std::exchange(isAttack, false) || !currentWeapone) return;
+    WeaponController& weapon = *currentWeapone;
+    if (weapon.ATMode == ATMode::Hold) {
+        holdAttackCountdown = weapon.attackDuration;
+        SetUnHold();
+    }
+    if (weapon.ATMode == ATMode::Loop) SetAttackUnLoop();
+    weapon.SetUnAttack();
+    if (weapon.useIK) ragdoll->DisableIK();
+}
+
+void TPSWeaponeController::OnPreparingCompleted() {
+    if (currentWeapone) currentWeapone->SetAttack();
+}
+
+void TPSWeaponeController::AttackStart() {
+    if (currentWeapone) currentWeapone->TpsAttackStart();
+}
+
+void TPSWeaponeController::AttackEnd() {
+    if (currentWeapone) currentWeapone->TpsAttackEnd();
+    holdAttackCountdown = 0;
+}
+
+void TPSWeaponeController::AttackTrigger() {
+    if (currentWeapone) currentWeapone->TpsAttackTrigger();
+}
+
+void TPSWeaponeController::SetAttackLoop() {
+    ragdoll->SetAttackLoop();
+}
+
+void TPSWeaponeController::SetAttackUnLoop() {
+    ragdoll->SetUnAttackLoop();
+}
+
+void TPSWeaponeController::SetHold() {
+    ragdoll->animatorHold();
+}
+
+void TPSWeaponeController::SetUnHold() {
+    ragdoll->animationHoldAttack();
+}
+
+void TPSWeaponeController::OnArmorUpdated(int currentValue) {
+    if (currentValue == 0) StartRoutine(Reload());
+}
+
+Routine TPSWeaponeController::Reload() {
+    SoundManager::Instance()->Reload();
+    ragdoll->PlayReloadAnimation();
+    co_await Seconds(ReloadTime);
+    if (GunController* gun = AsGun(currentWeapone)) gun->ResetArmor();
+}
+
+}  // namespace Rubbleyard
