@@ -1,0 +1,110 @@
+#include "content/characters/Characters.h"
+
+#include "content/characters/HumanBody.h"
+#include "content/characters/HumanController.h"
+#include "content/effects/Effects.h"
+#include "content/voxels/ModelLibrary.h"
+#include "engine/animation/AimIK.h"
+#include "engine/animation/Animator.h"
+#include "engine/navigation/NavigationAgent.h"
+#include "engine/physics/CapsuleController.h"
+#include "game/characters/CharacterAiController.h"
+#include "game/characters/CharacterFooting.h"
+#include "game/characters/TPSWeaponeController.h"
+#include "game/characters/VoxelCharacterBuilder.h"
+#include "game/core/Layers.h"
+#include "game/sandbox/InteractionObject.h"
+
+namespace Rubbleyard::Characters {
+namespace {
+
+using namespace HumanRig;
+
+constexpr std::array Looks{"Builder", "Skater", "Officer", "Chef", "Astronaut", "Zombie"};
+
+constexpr LayerMask Floor{Layers::Default, Layers::Ground};
+constexpr Vec3 CameraPivot{0, 1.6f, 0};
+/// Where an AI's shots go: at the chest of someone who stands at its usual range.
+constexpr Vec3 RestingAim{0, 1.1f, 8};
+/// Firm enough to lift the whole body by one hand.
+constexpr float DragPower = 1.94f;
+/// A throw leaves the hand at about this pitch, which lobs it.
+constexpr float ThrowPitch = 110;
+
+Transform& AddSocket(SceneObject& hand, std::string name, float pitch) {
+    return hand.AddChild(std::move(name), FistCenter, Quat::Euler(pitch, 0, 0)).GetTransform();
+}
+
+void AddWeaponHand(RagdollDrag& character, const HumanBones& bones) {
+    SceneObject& root = character.Object();
+    character.armPoint = root.AddChild("AimPoint", RestingAim).GetTransform();
+
+    auto& hand = root.Add<TPSWeaponeController>();
+    hand.ragdoll = character;
+    hand.armTransform = character.armPoint;
+    hand.rightHandtransormRanged = AddSocket(*bones[RightHand], "RangedSocket", BarrelPitch);
+    hand.rightHandtransormStable = AddSocket(*bones[RightHand], "StableSocket", HaftPitch);
+    hand.rightHandtransormExplosive = AddSocket(*bones[RightHand], "ExplosiveSocket", ThrowPitch);
+    character.m_tpsweaponeController = hand;
+
+    // The chest does most of the aiming, which keeps both hands on the gun.
+    auto& aim = root.Add<AimIK>();
+    aim.chain = {{bones[Body]->GetTransform(), 0.8f}, {bones[RightArm]->GetTransform(), 0.5f}};
+    aim.aimer = hand.rightHandtransormRanged;
+    aim.target = character.armPoint;
+    aim.SetEnabled(false);
+    character.m_armIK = aim;
+}
+
+void AddMovement(RagdollDrag& character) {
+    SceneObject& root = character.Object();
+    character.m_characterController = root.Add<CapsuleController>(CapsuleControllerDesc{.radius = 0.4f});
+    character.m_characterController->SetEnabled(false);
+    character.cameraTarget = root.AddChild("CameraTarget", CameraPivot).GetTransform();
+
+    auto& footing = root.Add<CharacterFooting>();
+    footing.ragdoll = character;
+    footing.ground = Floor;
+    footing.agent = root.Add<NavigationAgent>();
+    footing.agent->SetEnabled(false);
+    character.AiControler = root.Add<CharacterAiController>();
+}
+
+RagdollDrag& Build(SceneObject& root) {
+    auto& character = root.Add<RagdollDrag>();
+    character.DragPower = DragPower;
+    character.Animate = true;
+    character.GroundMaskForGetup = Floor;
+    character.fireTemplate = Effects::BodyFire();
+
+    const HumanBones bones = AddHumanBody(character, root.Name());
+    character.toDrag = root.Add<RagdollAnimator>(HumanRagdoll(bones, root.Add<Animator>(HumanController()), Floor));
+    character.toDrag->receiver = character;
+    AddWeaponHand(character, bones);
+    AddMovement(character);
+
+    root.Add<CharacterInteraction>().objectName = root.Name();
+    root.Add<VoxelCharacterBuilder>();
+    root.SetTag(Tags::Character);
+    root.SetLayer(Layers::CharacterCapsule);
+    return character;
+}
+
+}  // namespace
+
+std::vector<Template<RagdollDrag>> All() {
+    std::vector<Template<RagdollDrag>> characters;
+    for (const char* look : Looks) characters.emplace_back(look, Build);
+    return characters;
+}
+
+std::vector<SpawnObject> CatalogueItems() {
+    std::vector<SpawnObject> items;
+    for (const Template<RagdollDrag>& character : All()) {
+        items.push_back(
+            {.spawnObject = character, .spawnSprite = IconOf(character.Name()), .categories = Categories::Characters});
+    }
+    return items;
+}
+
+}  // namespace Rubbleyard::Characters
