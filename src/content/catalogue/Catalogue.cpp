@@ -1,5 +1,6 @@
 #include "content/catalogue/Catalogue.h"
 
+#include "content/characters/Characters.h"
 #include "content/weapons/Guns.h"
 
 namespace Rubbleyard {
@@ -10,6 +11,7 @@ std::vector<SpawnObject> Catalogue() {
         items.insert(items.end(), more.begin(), more.end());
     };
     add(Guns::Entries());
+    add(Characters::CatalogueItems());
     return items;
 }
 

@@ -8,7 +8,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/physics/CapsuleController.h"
-#include "game/characters/CharacterAiController.h"
 #include "game/characters/CharacterFooting.h"
 #include "game/characters/TPSWeaponeController.h"
 #include "game/characters/VoxelCharacterBuilder.h"
@@ -67,7 +66,6 @@ void AddMovement(RagdollDrag& character) {
     footing.ground = Floor;
     footing.agent = root.Add<NavigationAgent>();
     footing.agent->SetEnabled(false);
-    character.AiControler = root.Add<CharacterAiController>();
 }
 
 RagdollDrag& Build(SceneObject& root) {

@@ -19,6 +19,8 @@
 #include "game/sandbox/TouchEventManager.h"
 #include "game/sandbox/TouchInteractiveManager.h"
 #include "game/voxel/ByteController.h"
+#include "content/player/Possession.h"
+#include "game/player/CharacterThirdController.h"
 
 namespace Rubbleyard {
 
@@ -39,7 +41,7 @@ void SetLayerRules() {
     Physics::SetLayerRule(CharacterCapsule, Limb, LayerRule::Ignore);
 }
 
-void CreateCameraAndSun() {
+SceneObject& CreateCameraAndSun() {
     SceneObject& eye = SceneObject::Create("MainCamera");
     eye.SetTag(Tags::MainCamera);
     eye.Add<Camera>().layers = LayerMask::AllBut({Layers::FirstPersonWeapon});
@@ -47,6 +49,7 @@ void CreateCameraAndSun() {
     eye.Add<AudioListener>();
     eye.Add<PostVolume>();
     SceneObject::Create("Sun", {}, Quat::Euler(48, 35, 0)).Add<Light>(LightKind::Sun);
+    return eye;
 }
 
 void AddSounds(SceneObject& managers) {
@@ -95,7 +98,7 @@ GameManager& AddGameManager(SceneObject& managers, const PlaySceneDesc& desc) {
 
 void BuildPlayScene(const PlaySceneDesc& desc) {
     SetLayerRules();
-    CreateCameraAndSun();
+    SceneObject& eye = CreateCameraAndSun();
     CreateEffectPools();
 
     SceneObject& managers = SceneObject::Create("Managers");
@@ -106,7 +109,9 @@ void BuildPlayScene(const PlaySceneDesc& desc) {
     auto& interactions = managers.Add<InteractionManager>();
     interactions.rayCastInteractiveMask = Touchable;
     Hud::Create(managers.Add<SpawnObjectManager>(), interactions);
-    CreatePlayerRig(AddGameManager(managers, desc), desc.yaw);
+    GameManager& game = AddGameManager(managers, desc);
+    game.characterThirdController = CreatePossession(eye);
+    CreatePlayerRig(game, desc.yaw);
 }
 
 }  // namespace Rubbleyard

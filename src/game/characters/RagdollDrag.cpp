@@ -51,7 +51,7 @@ void RagdollDrag::Dragger::DragRigidbodyTo(const Vec3& wPos, const std::optional
 }
 
 void RagdollDrag::Dragger::EndDragging() {
-    Parent->dragging = false;
+    if (Parent) Parent->dragging = false;
 }
 
 void RagdollDrag::OnEnable() {
@@ -127,12 +127,12 @@ void RagdollDrag::GetUp(Lying lying) {
 
 void RagdollDrag::ControlStart() {
     SetControlling(true);
-    AiControler->TakeControl();
+    if (AiControler) AiControler->TakeControl();
 }
 
 void RagdollDrag::ControlEnd() {
     SetControlling(false);
-    AiControler->RealseControl();
+    if (AiControler) AiControler->RealseControl();
 }
 
 void RagdollDrag::SetControlling(bool controlling) {

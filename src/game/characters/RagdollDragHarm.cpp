@@ -93,7 +93,7 @@ void RagdollDrag::KnockDown(RagdollLimb& limb, const Vec3& direction) {
 
 void RagdollDrag::CharatcerDeath() {
     if (!isAlive) return;
-    GameManager* game = isControlling ? GameManager::Instance() : nullptr;
+    const Ref<GameManager> game = isControlling ? GameManager::Instance() : nullptr;
     if (game && game->characterThirdController->currentCharacter == this) {
         game->characterThirdController->RealseTarget();
         game->ActiveFps();

@@ -6,15 +6,14 @@
 #include "game/characters/RagdollDrag.h"
 #include "game/core/SoundManager.h"
 #include "game/weapons/GunController.h"
+#include "game/weapons/WeaponSockets.h"
 
 namespace Rubbleyard {
 namespace {
 
 using namespace CharacterAnimation;
-using AttachCategories = WeaponController::AttachCategories;
 
 constexpr float DefaultWeaponDelay = 2;
-constexpr float ReloadTime = 2;
 
 GunController* AsGun(const Ref<WeaponController>& weapon) {
     return dynamic_cast<GunController*>(weapon.Get());
@@ -62,30 +61,26 @@ void TPSWeaponeController::AttachWeapone(Ref<WeaponController> newWpController) 
 
     WeaponController& weapon = *newWpController;
     weapon.Holding();
-    if (const Transform* socket = SocketFor(weapon)) weapon.Object().SetParent(&socket->Object());
-    GunController* gun = AsGun(newWpController);
-    if (gun && weapon.attachCategories == AttachCategories::Ranged) {
-        gun->OnArmorUpdated.Add(*this, &TPSWeaponeController::OnArmorUpdated);
-    }
+    SeatWeapon(weapon, *rightHandtransormRanged, *rightHandtransormStable, *rightHandtransormExplosive);
     weapon.GetTransform().SetLocalPose({}, Quat::Identity);
     ragdoll->ApplyWpAnimations(weapon);
 
     currentWeapone = weapon;
     weapon.holder = this;
-    const std::vector<Collider*> own = Object().GetAllInTree<Collider>();
-    weapon.igroneColliders.assign(own.begin(), own.end());
-    for (const Ref<RagdollLimb>& limb : ragdoll->toDrag->Limbs()) weapon.igroneColliders.emplace_back(limb->Get<Collider>());
+    weapon.igroneColliders = OwnColliders();
     weapon.controlMode = ControlMode::TPS;
+
+    GunController* gun = AsGun(currentWeapone);
+    if (!gun || gun->attachCategories != WeaponController::AttachCategories::Ranged) return;
+    gun->OnArmorUpdated.Add(*this, &TPSWeaponeController::OnArmorUpdated);
+    // A gun that was dropped in the middle of its reload would otherwise stay empty for ever.
+    if (!gun->IsArmorReady() && !reloading.IsRunning()) reloading = StartRoutine(Reload());
 }
 
-Transform* TPSWeaponeController::SocketFor(const WeaponController& weapon) const {
-    switch (weapon.attachCategories) {
-        case AttachCategories::Ranged: return rightHandtransormRanged.Get();
-        case AttachCategories::Stable: return rightHandtransormStable.Get();
-        case AttachCategories::Explosive: return rightHandtransormExplosive.Get();
-        case AttachCategories::None: break;
-    }
-    return nullptr;
+ColliderList TPSWeaponeController::OwnColliders() const {
+    ColliderList own = ActiveCollidersIn(Object());
+    for (const Ref<RagdollLimb>& limb : ragdoll->toDrag->Limbs()) own.emplace_back(limb->Get<Collider>());
+    return own;
 }
 
 void TPSWeaponeController::AttachDefaultWp() {
@@ -95,19 +90,13 @@ void TPSWeaponeController::AttachDefaultWp() {
 void TPSWeaponeController::DropWp() {
     WeaponController* weapon = currentWeapone.Get();
     if (!weapon) return;
-    LetGo();
+    WeaponeClear();
     weapon->Object().SetParent(nullptr);
     weapon->SetUnAttack();
     weapon->Release();
 }
 
 void TPSWeaponeController::WeaponeClear() {
-    // A weapon that was thrown has let go of the hand, but still hangs from its socket.
-    if (currentWeapone && !currentWeapone->holder) currentWeapone->Object().SetParent(nullptr);
-    LetGo();
-}
-
-void TPSWeaponeController::LetGo() {
     SetUnAttack();
     if (GunController* gun = AsGun(currentWeapone)) gun->OnArmorUpdated.Remove(*this, &TPSWeaponeController::OnArmorUpdated);
     currentWeapone = nullptr;
@@ -172,13 +161,13 @@ void TPSWeaponeController::SetUnHold() {
 }
 
 void TPSWeaponeController::OnArmorUpdated(int currentValue) {
-    if (currentValue == 0) StartRoutine(Reload());
+    if (currentValue == 0) reloading = StartRoutine(Reload());
 }
 
 Routine TPSWeaponeController::Reload() {
     SoundManager::Instance()->Reload();
     ragdoll->PlayReloadAnimation();
-    co_await Seconds(ReloadTime);
+    co_await Seconds(GunController::ReloadTime);
     if (GunController* gun = AsGun(currentWeapone)) gun->ResetArmor();
 }
 

@@ -26,6 +26,7 @@ public:
     /// Makes a default weapon now, and takes it two seconds later.
     void AttachDefaultWp();
     void DropWp();
+    /// Ends the attack and forgets the weapon.
     void WeaponeClear() override;
 
     /// Starts an attack, which reaches the weapon after its preparing time. It may be called every frame.
@@ -49,9 +50,7 @@ public:
     void OnUpdate() override;
 
 private:
-    Transform* SocketFor(const WeaponController& weapon) const;
-    /// Ends the attack and forgets the weapon.
-    void LetGo();
+    ColliderList OwnColliders() const;
     void ShowStance();
     Routine Reload();
 
@@ -60,6 +59,7 @@ private:
     float deltaPreparing = 0;
     /// No attack starts while this runs down after a `Hold` attack.
     float holdAttackCountdown = 0;
+    RoutineHandle reloading;
 };
 
 }  // namespace Rubbleyard

@@ -15,7 +15,6 @@ Routine VoxelCharacterBuilder::AddOutlines() {
     co_await Seconds(Time::PhysicsStep);
     for (MeshRenderer* renderer : Object().GetAllInTree<MeshRenderer>()) {
         Outline& outline = renderer->Object().Add<Outline>();
-        outline.mode = OutlineMode::VisibleParts;
         outline.color = Color::Black;
         outline.width = OutlineWidth;
     }

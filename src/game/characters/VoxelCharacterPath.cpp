@@ -39,7 +39,7 @@ void VoxelCharacterPath::OnDesctructionPercentange(const Vec3& pos, float /*stre
 
     EffectPoolManager& effects = *EffectPoolManager::Instance();
     effects.CreatImpactVfx(MaterialLevel::human, pos, Random().OnUnitSphere());
-    if (requireForAlive && !hasDrip && Setting::Instance()->bloodOn) {
+    if (requireForAlive && !hasDrip && Setting::Instance()->currentSetting.bloodOn) {
         hasDrip = true;
         effects.bodyBloodDriping.Instantiate({.position = GetTransform().PointToLocal(pos), .parent = &Object()});
     }

@@ -8,6 +8,8 @@
 #include "game/core/SoundManager.h"
 #include "game/player/CameraFreelookController.h"
 #include "game/player/MainCanvas.h"
+#include "game/characters/RagdollDrag.h"
+#include "game/player/CharacterThirdController.h"
 
 namespace Rubbleyard {
 
@@ -50,6 +52,7 @@ void GameManager::ActiveFps() {
     FpsWpObject->Show();
     freelookController->Object().Show();
     freelookController->ActiveController();
+    LeaveThirdPerson();
     MainCanvas::Instance()->ShowMenu();
 }
 
@@ -60,7 +63,17 @@ void GameManager::ActiveFps(const Vec3& m_postition) {
     ActiveFps();
 }
 
+void GameManager::ActiveTPS(RagdollDrag& targetPick) {
+    if (!targetPick.isAlive) return;
+    controlMode = ControlMode::TPS;
+    // While the first-person panel is still there to be told that its scope and trigger are let go.
+    LeaveFirstPerson();
+    characterThirdController->Object().Show();
+    characterThirdController->ApplyControlTarget(targetPick);
+}
+
 void GameManager::CarControllerActive() {
+    LeaveThirdPerson();
     LeaveFirstPerson();
     MainCanvas::Instance()->HideMenu();
 }
@@ -69,6 +82,12 @@ void GameManager::LeaveFirstPerson() {
     freelookController->LowerWeapon();
     freelookController->Object().Hide();
     FpsWpObject->Hide();
+}
+
+void GameManager::LeaveThirdPerson() {
+    if (!characterThirdController) return;
+    characterThirdController->RealseTarget();
+    characterThirdController->Object().Hide();
 }
 
 void GameManager::PlaySpawnEffect(const Vec3& position) {

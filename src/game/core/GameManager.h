@@ -13,7 +13,9 @@
 namespace Rubbleyard {
 
 class CameraFreelookController;
+class CharacterThirdController;
 class ParticleSystem;
+class RagdollDrag;
 class VirtualCamera;
 
 /// The hub of a play scene: knows what the player controls, and switches between the ways of playing.
@@ -35,6 +37,7 @@ public:
     ControlMode controlMode = ControlMode::FPS;
     /// The arms and the weapon that show in first person.
     Ref<SceneObject> FpsWpObject;
+    Ref<CharacterThirdController> characterThirdController;
     Ref<CameraFreelookController> freelookController;
 
     /// Makes a camera that blends in and replaces the one before. The caller points it at its target.
@@ -44,6 +47,8 @@ public:
     void ActiveFps();
     /// Back to first person at a position, facing as the main camera does.
     void ActiveFps(const Vec3& m_postition);
+    /// Possesses a character, unless it is dead.
+    void ActiveTPS(RagdollDrag& targetPick);
     /// Prepares for driving; the caller sets `controlMode`.
     void CarControllerActive();
 
@@ -57,6 +62,7 @@ private:
     void OnInitialize() override { ActiveFps(); }
 
     void LeaveFirstPerson();
+    void LeaveThirdPerson();
     Routine SwitchCamera(Ref<VirtualCamera> from, Ref<VirtualCamera> to);
 };
 

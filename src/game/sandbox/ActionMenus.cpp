@@ -5,6 +5,8 @@
 #include "game/sandbox/GiveWeapon.h"
 #include "game/sandbox/InteractionManager.h"
 #include "game/sandbox/InteractiveMenu.h"
+#include "game/characters/RagdollDrag.h"
+#include "game/core/GameManager.h"
 
 namespace Rubbleyard {
 
@@ -29,7 +31,12 @@ void PickUpSelection() {
 }  // namespace
 
 void CharacterInteractionMenu::OnStart() {
-    control->SetupButton(CloseMenu);
+    control->SetupButton([] {
+        auto* character = Selected<RagdollDrag>();
+        if (!character) return;
+        GameManager::Instance()->ActiveTPS(*character);
+        CloseMenu();
+    });
 }
 
 void RangedInteraction::OnStart() {

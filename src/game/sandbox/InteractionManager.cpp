@@ -55,9 +55,20 @@ void InteractionManager::Probe() {
         if (object->interact != Interaction::Car || !object->isAlive) return;
         rayCastInteractive = false;
         ShowRayInteractive();
+    } else if (auto* limb = hit ? hit->collider->Get<RagdollDrag::Dragger>() : nullptr) {
+        OfferCharacter(*limb);
     } else if (isShowRayInteractive) {
         HideRayInteractive();
     }
+}
+
+void InteractionManager::OfferCharacter(RagdollDrag::Dragger& limb) {
+    const RagdollDrag& character = *limb.Parent;
+    if (!character.isAlive || character.isControlling) return;
+    // A limb seen before leaves the selection alone, unless the button would then stand for something else.
+    const bool seenBefore = std::exchange(currentDragger, limb) == Ref(limb);
+    if (!seenBefore || rayCastInteractive) currrentIteractionObject = character.Get<InteractionObject>();
+    ShowRayInteractive();
 }
 
 void InteractionManager::ShowRayInteractive() {
@@ -101,6 +112,9 @@ void InteractionManager::OnRewardResult(bool success) {
 void InteractionManager::ActiveRay() {
     if (!CheckSelection()) return;
     if (currrentIteractionObject->interact == Interaction::Car) return TakeVehicle(*currrentIteractionObject);
+    if (currrentIteractionObject->interact == Interaction::Character) {
+        GameManager::Instance()->ActiveTPS(currrentIteractionObject->Require<RagdollDrag>());
+    }
     UI->Object().Hide();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "game/core/Singleton.h"
 #include "game/sandbox/InteractionObject.h"
+#include "game/characters/RagdollDrag.h"
 
 namespace Rubbleyard {
 
@@ -40,10 +41,13 @@ private:
     void OnInitialize() override;
 
     void Probe();
+    void OfferCharacter(RagdollDrag::Dragger& limb);
     /// Hides the button when the selection has been cleared, has died or is gone.
     bool CheckSelection();
     void OnRewardResult(bool success);
 
+    /// The limb that the probe found last.
+    Ref<RagdollDrag::Dragger> currentDragger;
     float deltaRay = 0;
     bool isShowRayInteractive = false;
 };

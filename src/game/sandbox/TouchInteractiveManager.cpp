@@ -67,6 +67,11 @@ void TouchInteractiveManager::OnTouchDown(Vec2 pos) {
         currentHoldingWpController = root.Get<WeaponController>();
         Grab(*object, hit->point);
     }
+    auto* limb = hit->collider->Get<RagdollDrag::Dragger>();
+    if (limb && limb->Parent->isAlive) {
+        characterDragger = limb;
+        RecordGrabPoint(hit->point);
+    }
 }
 
 void TouchInteractiveManager::OnUpdate() {
@@ -96,6 +101,8 @@ void TouchInteractiveManager::HoldSetup() {
         holdingObject->OnSelected();
         if (WeaponController* melee = MeleeWeaponOf(*holdingObject)) melee->TpsAttackStart();
         ObjectBus::DispatchEvent(ConstanceKeyword::START_DRAG_OBJECT, holdingObject);
+    } else {
+        ObjectBus::DispatchEvent(ConstanceKeyword::START_DRAG_OBJECT, characterDragger);
     }
 }
 
@@ -105,6 +112,7 @@ void TouchInteractiveManager::Drag() {
     const float depth = eye.PointToLocal(hitPoint).z + Distance(eye.Position(), cameraPositionWhenTouch);
     const Vec3 target = camera.ScreenToWorld(TouchEventManager::Instance()->firstPointPosition, depth);
     holderBody->MoveTo(Lerp(holderBody->GetTransform().Position(), target, moveSpeed * Time::Delta()));
+    if (characterDragger) characterDragger->DragRigidbodyTo(target);
 
     WeaponController* weapon = currentHoldingWpController.Get();
     if (weapon && weapon->IsDragControllable) AimDraggedWeapon(*weapon);
@@ -141,6 +149,7 @@ void TouchInteractiveManager::OnTouchUp() {
         }
         object->OnUnSlected();
     }
+    if (RagdollDrag::Dragger* limb = std::exchange(characterDragger, nullptr).Get()) limb->EndDragging();
     WeaponController* weapon = std::exchange(currentHoldingWpController, nullptr).Get();
     if (weapon && weapon->IsDragControllable) weapon->SetUnAttack();
 }
@@ -154,6 +163,10 @@ void TouchInteractiveManager::FistPointSingleClicked(Vec2 pos) {
 bool TouchInteractiveManager::SelectAround(const RayHit& tapped) {
     const Ray outwards(tapped.point, tapped.normal);
     for (const RayHit& hit : Physics::SphereCastAll(outwards, TapRadius, touchDistance, hitMask)) {
+        if (const auto* limb = hit.collider->Get<RagdollDrag::Dragger>()) {
+            Select(*limb->Parent);
+            return true;
+        }
         const SceneObject& object = hit.HitObject();
         auto* selectable = object.Get<InteractionObject>();
         if (!selectable) {
@@ -175,6 +188,12 @@ void TouchInteractiveManager::Select(InteractionObject& object) {
     if (!object.isAlive) return;
     InteractionManager::Instance()->SetInteractionObject(object);
     EventBus::DispatchEvent(ConstanceKeyword::OBJECT_TOUCH);
+}
+
+void TouchInteractiveManager::Select(const RagdollDrag& character) {
+    if (!character.isAlive) return;
+    EventBus::DispatchEvent(ConstanceKeyword::OBJECT_TOUCH);
+    InteractionManager::Instance()->SetInteractionObject(character.Require<InteractionObject>());
 }
 
 }  // namespace Rubbleyard

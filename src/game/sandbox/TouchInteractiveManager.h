@@ -3,6 +3,7 @@
 #include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
 #include "game/core/Singleton.h"
+#include "game/characters/RagdollDrag.h"
 
 namespace Rubbleyard {
 
@@ -23,11 +24,12 @@ public:
     Ref<Joint> holdJoint;
 
     Ref<SpawnObjectBehavior> holdingObject;
+    Ref<RagdollDrag::Dragger> characterDragger;
     /// The grab has turned into a drag.
     bool isHolding = false;
 
     /// True from the moment that something is grabbed.
-    bool isDragging() const { return static_cast<bool>(holdingObject); }
+    bool isDragging() const { return holdingObject || characterDragger; }
 
     /// What lies at a screen position, or a point far along its ray.
     Vec3 GetPoitingScreenRayPosition(const Vec2& poitingPos) const;
@@ -52,6 +54,7 @@ private:
     /// False when the tap is left for spawning.
     bool SelectAround(const RayHit& tapped);
     static void Select(InteractionObject& object);
+    static void Select(const RagdollDrag& character);
 
     Ref<WeaponController> currentHoldingWpController;
     float deltaBegin = 0;
