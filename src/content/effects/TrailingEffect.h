@@ -11,7 +11,9 @@ public:
     explicit TrailingEffect(Template<ParticleSystem> effectTemplate) : effect(std::move(effectTemplate)) {}
 
     void OnEnable() override { towed = effect.Instantiate(Placement::At(GetTransform())); }
-    void OnLateUpdate() override { towed->GetTransform().SetPose(GetTransform().Position(), GetTransform().Rotation()); }
+    void OnLateUpdate() override {
+        towed->GetTransform().SetPose(GetTransform().Position(), GetTransform().Rotation());
+    }
     void OnDisable() override {
         if (towed) towed->Stop();
     }

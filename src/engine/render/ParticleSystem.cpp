@@ -170,7 +170,8 @@ bool ParticleSystem::Collide(Particle& particle, const Vec3& step) {
     const ParticleCollisionDesc& rules = *desc.collision;
     const auto hit = Physics::Linecast(particle.position, particle.position + step, rules.layers, Triggers::Ignore);
     if (!hit) return false;
-    if (onCollision.Count() > 0) hits.push_back({hit->collider->Object(), {hit->point, hit->normal, particle.velocity}});
+    if (onCollision.Count() > 0)
+        hits.push_back({hit->collider->Object(), {hit->point, hit->normal, particle.velocity}});
 
     const Vec3 along = ProjectOnPlane(particle.velocity, hit->normal);
     particle.velocity = along * rules.slide - (particle.velocity - along) * rules.bounce;

@@ -13,7 +13,8 @@ constexpr float BoomSharePerSecond = 1.5f;
 float FreeShare(const Transform& target, const Vec3& boom, const ThirdPersonFollow& body) {
     if (body.obstacles == LayerMask() || IsNearZero(boom)) return 1;
     const Ray ray(target.Position(), boom);
-    for (const RayHit& hit : Physics::SphereCastAll(ray, body.cameraRadius, Length(boom), body.obstacles, Triggers::Ignore)) {
+    for (const RayHit& hit :
+         Physics::SphereCastAll(ray, body.cameraRadius, Length(boom), body.obstacles, Triggers::Ignore)) {
         // A wall that the target leans on matters only if the boom runs into it.
         const bool movingAway = hit.distance == 0 && Dot(hit.point - ray.origin, boom) <= 0;
         if (!movingAway && !hit.collider->Object().IsWithin(target.Object().Root())) return hit.distance / Length(boom);

@@ -1,6 +1,5 @@
-#include "engine/render/Camera.h"
-
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/CameraRig.h"
 #include "engine/render/Display.h"
 #include "support/WorldTest.h"

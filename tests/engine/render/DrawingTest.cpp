@@ -113,7 +113,10 @@ TEST_F(DrawingTest, EveryQualityOptionChangesThePicture) {
         {"fog", [&] { quality.fog = true; }},
         {"post effects", [&] { camera.postProcessing = true; }},
         {"bloom", [&] { camera.Object().Add<PostVolume>(); }},
-        {"resolution", [&] { Use<Display>().SetResolution({9999, Size.y / 2}); }},
+        {"resolution",
+         [&] {
+             Use<Display>().SetResolution({9999, Size.y / 2});
+         }},
         {"dynamic resolution", runSlowly}};
     for (const auto& [name, change] : options) EXPECT_GT(PixelsChangedBy(change), 20) << name;
 

@@ -59,7 +59,8 @@ TEST_F(ParticleTest, ReportsTheHitsOnEachObjectTogetherAndPassesOtherLayers) {
     SceneObject& wall = SceneObject::Create("Wall", {0, 0, 5});
     wall.Add<BoxCollider>();
     const ParticleCollisionDesc collision{.layers = LayerMask::AllBut({Glass}), .lifetimeLoss = 1};
-    auto& system = object.Add<ParticleSystem>(ParticleDesc{.burst = 3, .spread = 0, .speed = 90, .collision = collision});
+    auto& system =
+        object.Add<ParticleSystem>(ParticleDesc{.burst = 3, .spread = 0, .speed = 90, .collision = collision});
 
     int reports = 0;
     system.onCollision.Add(system, [&](SceneObject& struck, std::span<const ParticleCollisionEvent> events) {
