@@ -62,7 +62,7 @@ SharedClip KickAndCycle(const Recoil& recoil, float cycleAt) {
 void BuildPistol(SceneObject& root) {
     Make<PistolController>(
         root,
-        {.model = "Pistol", .mass = 1.5f, .stance = Stance::Pistol, .recoil = {0.04f, 13, 0.22f}, .flashSize = 0.7f},
+        {.model = "Pistol", .mass = 1.5f, .carry = Carry::Pistol, .recoil = {0.04f, 13, 0.22f}, .flashSize = 0.7f},
         {.period = 0.25f, .rounds = 12, .spread = 1, .damage = 25, .level = MaterialLevel::brick, .strength = 0.35f});
 }
 
@@ -79,7 +79,7 @@ void BuildBeltFedGun(SceneObject& root) {
 void BuildMinigun(SceneObject& root) {
     auto& gun = Make<MiniGun>(
         root,
-        {.model = "Minigun", .mass = 5, .stance = Stance::Heavy, .recoil = {0.025f, 0.7f, 0.06f}, .flashSize = 1.3f},
+        {.model = "Minigun", .mass = 5, .carry = Carry::Heavy, .recoil = {0.025f, 0.7f, 0.06f}, .flashSize = 1.3f},
         {.period = 0.045f, .rounds = 200, .spread = 4.5f, .damage = 15, .strength = 0.5f, .push = 6, .zoom = 1.2f});
     const ModelInfo& info = InfoOf("Minigun");
     const Quat lyingForward = Quat::Between(Axis::Up, Axis::Forward);

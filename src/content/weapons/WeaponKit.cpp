@@ -51,15 +51,15 @@ SharedClip RecoilClip(const Recoil& recoil) {
                      .keys = {{0, kicked(0)}, {recoil.seconds * KickShare, kicked(1)}, {recoil.seconds, kicked(0)}}});
 }
 
-void TakeStance(GunController& gun, Stance stance) {
+void TakeStance(GunController& gun, Carry carry) {
     using namespace WeaponClips;
     gun.ATMode = ATMode::Arm;
     gun.useIK = true;
     gun.tpsPreparingTime = AimingTime;
     gun.attackDuration = BurstTime;
-    gun.tps_preparing = stance == Stance::Pistol ? PistolAim() : stance == Stance::Rifle ? RifleAim() : HeavyAim();
-    gun.tps_attack = stance == Stance::Pistol  ? PistolAttack()
-                     : stance == Stance::Rifle ? RifleAttack()
+    gun.tps_preparing = carry == Carry::Pistol ? PistolAim() : carry == Carry::Rifle ? RifleAim() : HeavyAim();
+    gun.tps_attack = carry == Carry::Pistol  ? PistolAttack()
+                     : carry == Carry::Rifle ? RifleAttack()
                                                : HeavyAttack();
 }
 
@@ -87,7 +87,7 @@ void FitWeapon(WeaponController& weapon, const WeaponDesc& desc) {
 
 void FitGun(GunController& gun, const GunDesc& desc) {
     FitWeapon(gun, {.model = desc.model, .mass = desc.mass});
-    TakeStance(gun, desc.stance);
+    TakeStance(gun, desc.carry);
     gun.thumbSprite = IconOf(desc.model);
     gun.shootSoundClip = {fmt::format("Sounds/{}.wav", desc.model)};
     gun.vibrateForce = desc.mass * KickSpeed / Time::PhysicsStep;

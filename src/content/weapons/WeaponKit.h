@@ -34,7 +34,7 @@ struct WeaponDesc {
 };
 
 /// How a character carries a gun.
-enum class Stance { Pistol, Rifle, Heavy };
+enum class Carry { Pistol, Rifle, Heavy };
 
 /// The first-person kick of a shot.
 struct Recoil {
@@ -49,7 +49,7 @@ struct Recoil {
 struct GunDesc {
     std::string model;
     float mass = 3;
-    Stance stance = Stance::Rifle;
+    Carry carry = Carry::Rifle;
     Recoil recoil;
     /// Plays in place of the recoil, if set. It is named "Shoot".
     SharedClip shootClip;
