@@ -4,6 +4,7 @@
 #include "content/maps/ProgressScreen.h"
 #include "content/scenes/PlayScene.h"
 #include "content/voxels/Breakable.h"
+#include "content/weapons/Pickups.h"
 #include "game/sandbox/LoadVoxelSceneHelper.h"
 
 namespace Rubbleyard {
@@ -26,6 +27,7 @@ void Furnish(const MapPlaces& places) {
     std::vector<Vec3> respawnPoints;
     for (const Site& site : places.respawns) respawnPoints.push_back(site.Position());
     BuildPlayScene({.respawnPoints = respawnPoints});
+    PlacePickups(places.pickups);
 }
 
 }  // namespace
