@@ -35,7 +35,8 @@ void ExpectTidyControls() {
     const Vec2 screen = Use<Display>().WindowSize();
     const Vec2 banner = Theme::BannerSize * Canvas::ScaleFactor();
     std::vector<std::pair<std::string, Bounds>> taken{
-        {"the banner", {{(screen.x - banner.x) / 2, screen.y - banner.y, 0}, {(screen.x + banner.x) / 2, screen.y, 0}}}};
+        {"the banner",
+         {{(screen.x - banner.x) / 2, screen.y - banner.y, 0}, {(screen.x + banner.x) / 2, screen.y, 0}}}};
     for (const SceneObject* control : ReachableControls()) {
         SCOPED_TRACE(PathOf(*control));
         const Bounds area = AreaOf(FrameOf(*control));

@@ -58,9 +58,7 @@ void TakeStance(GunController& gun, Carry carry) {
     gun.tpsPreparingTime = AimingTime;
     gun.attackDuration = BurstTime;
     gun.tps_preparing = carry == Carry::Pistol ? PistolAim() : carry == Carry::Rifle ? RifleAim() : HeavyAim();
-    gun.tps_attack = carry == Carry::Pistol  ? PistolAttack()
-                     : carry == Carry::Rifle ? RifleAttack()
-                                               : HeavyAttack();
+    gun.tps_attack = carry == Carry::Pistol ? PistolAttack() : carry == Carry::Rifle ? RifleAttack() : HeavyAttack();
 }
 
 }  // namespace

@@ -25,16 +25,19 @@ void CollectNamed(SceneObject& object, std::string_view name, std::vector<SceneO
     for (SceneObject* child : object.Children()) CollectNamed(*child, name, found);
 }
 
+template <class Predicate>
+void CollectShown(SceneObject& object, Predicate matches, std::vector<SceneObject*>& found) {
+    if (matches(object)) found.push_back(&object);
+    for (SceneObject* child : object.Children()) {
+        if (child->IsActive() && !child->Get<Canvas>()) CollectShown(*child, matches, found);
+    }
+}
+
 /// Searches the shown canvases only, which is far less than the scene.
 template <class Predicate>
 std::vector<SceneObject*> ShownWhere(Predicate matches) {
     std::vector<SceneObject*> found;
-    for (const Canvas* canvas : Use<UiSystem>().Canvases()) {
-        for (const Transform* transform : canvas->Object().GetAllInTree<Transform>()) {
-            SceneObject& object = transform->Object();
-            if (matches(object) && object.GetInParents<Canvas>() == canvas) found.push_back(&object);
-        }
-    }
+    for (const Canvas* canvas : Use<UiSystem>().Canvases()) CollectShown(canvas->Object(), matches, found);
     return found;
 }
 
