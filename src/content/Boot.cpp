@@ -1,5 +1,7 @@
 #include "content/Boot.h"
 
+#include "content/shell/LoadingScreen.h"
+#include "content/shell/Shell.h"
 #include "content/ui/SystemToast.h"
 #include "game/ads/AdManager.h"
 
@@ -14,7 +16,9 @@ void CreatePersistentObjects() {
 void Boot(std::vector<SceneDesc> scenes, int firstScene) {
     SceneLoader& loader = Use<SceneLoader>();
     loader.SetScenes(std::move(scenes));
+    RegisterShellViews();
     CreatePersistentObjects();
+    CreateLoading(firstScene == Scenes::Splash);
     loader.Load(firstScene);
 }
 

@@ -5,6 +5,7 @@
 #include "content/effects/Impacts.h"
 #include "content/hud/Hud.h"
 #include "content/player/PlayerRig.h"
+#include "content/shell/Shell.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraRig.h"
@@ -13,7 +14,6 @@
 #include "engine/storage/Resources.h"
 #include "game/core/EffectPoolManager.h"
 #include "game/core/Layers.h"
-#include "game/core/Setting.h"
 #include "game/core/SoundManager.h"
 #include "game/player/ScreenDragListener.h"
 #include "game/sandbox/TouchEventManager.h"
@@ -99,10 +99,10 @@ GameManager& AddGameManager(SceneObject& managers, const PlaySceneDesc& desc) {
 void BuildPlayScene(const PlaySceneDesc& desc) {
     SetLayerRules();
     SceneObject& eye = CreateCameraAndSun();
+    CreateShell();
     CreateEffectPools();
 
     SceneObject& managers = SceneObject::Create("Managers");
-    managers.Add<Setting>();
     managers.Add<ByteController>();
     AddSounds(managers);
     AddTouch(managers);

@@ -12,6 +12,7 @@ Sprite Colored(const Sprite& shape, ButtonLook look) {
         case ButtonLook::Glass: return shape.Tinted(Theme::Panel.WithAlpha(0.62f));
         case ButtonLook::Raised: return shape.Graded(Theme::Raised.Shaded(1.1f), Theme::Raised.Shaded(0.92f));
         case ButtonLook::Accent: return shape.Graded(Theme::Accent, Theme::AccentDeep);
+        case ButtonLook::Chosen: return shape.Graded(Theme::AccentDeep, Theme::AccentDeep.Shaded(0.82f));
         case ButtonLook::Danger: return shape.Graded(Theme::Danger, Theme::Danger.Shaded(0.82f));
     }
     return shape;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/audio/CommonSounds.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Pointer.h"
@@ -9,9 +10,7 @@ namespace Rubbleyard {
 /// Sounds each click of the control beside it.
 class ClickSound final : public Component, public PressHandler {
 public:
-    AudioClip clip{"Sounds/Click.wav"};
-
-    void OnPointerClick(const PointerEvent& /*event*/) override { Use<AudioMixer>().PlayOneShot(clip); }
+    void OnPointerClick(const PointerEvent& /*event*/) override { Use<AudioMixer>().PlayOneShot(CommonSounds::Click); }
 };
 
 }  // namespace Rubbleyard

@@ -13,15 +13,6 @@ SceneObject& AddSurface(SceneObject& parent, std::string name, const UiBox& box,
     return surface.Object();
 }
 
-SceneObject& AddSwitchLook(SceneObject& toggle, std::string name, const Color& color, Anchor knobSide) {
-    constexpr Vec2 Size{62, 34};
-    constexpr float Rim = 4;
-    const UiBox box = UiBox::Inside(Anchor::Right, {Padding, 0}, Size);
-    SceneObject& track = AddImage(toggle, std::move(name), box, Sprite::Circle(), color).Object();
-    AddImage(track, "Knob", UiBox::Inside(knobSide, {Rim, 0}, Vec2(Size.y - 2 * Rim)), Sprite::Circle());
-    return track;
-}
-
 UiText& AddRowLabel(SceneObject& row, std::string text, float roomOnRight) {
     return AddLabel(row, "Label", UiBox::Fill(Padding, 0, roomOnRight, 0),
                     {.text = std::move(text), .size = 22, .alignment = Anchor::Left});
@@ -34,14 +25,24 @@ UiButton& BuildDropdownEntry(SceneObject& root) {
 
 }  // namespace
 
+Sprite SwitchPicture(bool on) {
+    return on ? Icons::SwitchOn.Tinted(Theme::Accent) : Icons::SwitchOff.Tinted(Theme::TextMuted.Shaded(0.72f));
+}
+
+UiImage& MakeSwitchRow(SceneObject& row, std::string text) {
+    constexpr float SwitchSize = 72;
+    AddRowLabel(row, std::move(text), SwitchSize + Padding);
+    return AddImage(row, "Switch", UiBox::Inside(Anchor::Right, {Theme::Gap, 0}, Vec2(SwitchSize)),
+                    SwitchPicture(false));
+}
+
 UiToggle& AddToggle(SceneObject& parent, std::string name, const UiBox& box, std::string text) {
     SceneObject& row = AddSurface(parent, std::move(name), box, BoxFace(ButtonLook::Raised));
-    AddRowLabel(row, std::move(text), 90);
     row.Add<ClickSound>();
     UiToggle& toggle = row.Add<UiToggle>();
-    toggle.onLook = AddSwitchLook(row, "On", Theme::Accent, Anchor::Right);
-    toggle.offLook = AddSwitchLook(row, "Off", Theme::Sunken, Anchor::Left);
-    toggle.SetOn(false);
+    toggle.image = MakeSwitchRow(row, std::move(text));
+    toggle.onPicture = SwitchPicture(true);
+    toggle.offPicture = SwitchPicture(false);
     return toggle;
 }
 

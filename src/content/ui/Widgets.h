@@ -35,6 +35,8 @@ enum class ButtonLook {
     /// For on a panel.
     Raised,
     Accent,
+    /// The selected one of several: an accent dark enough for the white text of the others.
+    Chosen,
     Danger
 };
 
@@ -96,7 +98,9 @@ UiImage& IconOf(const UiButton& button);
 /// Lets keys hold any control, and hints at the first.
 void BindKeys(SceneObject& control, std::vector<Key> keys);
 
-/// A row with the text on the left and a switch on the right.
+Sprite SwitchPicture(bool on);
+/// Puts the text on the left of a row, and on its right the picture of a switch, which it returns.
+UiImage& MakeSwitchRow(SceneObject& row, std::string text);
 UiToggle& AddToggle(SceneObject& parent, std::string name, const UiBox& box, std::string text);
 UiSlider& AddSlider(SceneObject& parent, std::string name, const UiBox& box, float minValue, float maxValue);
 UiDropdown& AddDropdown(SceneObject& parent, std::string name, const UiBox& box, std::vector<std::string> options);

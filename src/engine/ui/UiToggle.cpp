@@ -4,8 +4,7 @@ namespace Rubbleyard {
 
 void UiToggle::SetOn(bool value) {
     on = value;
-    if (onLook) onLook->SetShown(on);
-    if (offLook) offLook->SetShown(!on);
+    if (image) image->sprite = on ? onPicture : offPicture;
 }
 
 void UiToggle::OnPointerClick(const PointerEvent&) {

@@ -2,7 +2,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/ui/Pointer.h"
-#include "engine/ui/UiRect.h"
+#include "engine/ui/UiImage.h"
 
 namespace Rubbleyard {
 
@@ -11,9 +11,10 @@ class UiToggle final : public Component, public PressHandler {
 public:
     /// The player flipped it.
     Event<bool> onChanged;
-    /// Shown in the one state and hidden in the other; both are optional.
-    Ref<SceneObject> onLook;
-    Ref<SceneObject> offLook;
+    /// Shows the picture of the state; optional.
+    Ref<UiImage> image;
+    Sprite onPicture;
+    Sprite offPicture;
 
     bool IsOn() const { return on; }
     /// Raises no event.

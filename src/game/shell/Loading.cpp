@@ -4,6 +4,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Time.h"
 #include "game/ads/AdManager.h"
+#include "game/sandbox/SpawnObjectManager.h"
 
 namespace Rubbleyard {
 namespace {
@@ -86,6 +87,7 @@ void Loading::HideLoader() {
         ads->HideLoadingNative();
         ads->ShowBanner();
     }
+    if (const Ref<SpawnObjectManager> spawner = SpawnObjectManager::Instance()) spawner->CheckTutorial();
 }
 
 }  // namespace Rubbleyard

@@ -3,15 +3,9 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/core/Singleton.h"
+#include "game/shell/SceneIndex.h"
 
 namespace Rubbleyard {
-
-/// The build indices that the rules depend on.
-namespace SceneIndex {
-/// Hands off to the home menu on every visit.
-inline constexpr int Splash = 0;
-inline constexpr int Home = 1;
-}  // namespace SceneIndex
 
 /// Shows the opening bar at launch, and takes the game through every change of scene. It outlives them all.
 class Loading final : public Singleton<Loading> {

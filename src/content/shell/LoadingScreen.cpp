@@ -1,0 +1,81 @@
+#include "content/shell/LoadingScreen.h"
+
+#include "content/shell/Shell.h"
+#include "content/ui/Widgets.h"
+#include "content/voxels/ModelLibrary.h"
+#include "game/shell/RotateAsynce.h"
+#include "game/shell/SplashScene.h"
+
+namespace Rubbleyard {
+namespace {
+
+/// Shows the bar that the two screens share while either of them is up.
+class SharedBar final : public Component {
+public:
+    Ref<SceneObject> bar;
+
+    void OnLateUpdate() override {
+        const Loading& loading = Require<Loading>();
+        bar->SetShown(loading.loader->IsShown() || loading.openLoadObject->IsShown());
+    }
+};
+
+/// Lets the opening bar end first, so that it and the first load never write the bar at once.
+class HandOff final : public Component {
+public:
+    void OnUpdate() override {
+        if (Loading::Instance()->isLoadingOpen) return;
+        SetEnabled(false);
+        Require<SplashScene>().LoadConfigDone();
+    }
+};
+
+SceneObject& AddScreen(SceneObject& canvas, std::string name) {
+    const Sprite dusk = Sprite::Box().Graded(Color::Hex(0x2f4670), Color::Hex(0x131a28));
+    SceneObject& screen = Ui::AddGroup(canvas, std::move(name));
+    screen.Add<UiImage>().sprite = dusk;
+    Ui::AddImage(screen, "Logo", UiBox::At(Anchor::Top, {0, -190}, {840, 230}), IconOf("Logo"));
+    Ui::AddLabel(screen, "Motto", UiBox::At(Anchor::Top, {0, -325}, {840, 40}),
+                 {.text = "Everything breaks.", .size = 28, .color = Theme::TextMuted});
+    screen.Hide();
+    return screen;
+}
+
+void AddSpinner(SceneObject& screen) {
+    UiImage& arc = Ui::AddImage(screen, "Spinner", UiBox::At(Anchor::Bottom, {284, 92}, Vec2(30)), Sprite::Ring(4));
+    arc.fillMethod = FillMethod::Radial;
+    arc.SetFill(0.72f);
+    arc.Object().Add<RotateAsynce>();
+}
+
+}  // namespace
+
+void CreateLoading(bool withOpeningBar) {
+    const Template<Loading> source("Loading", [](SceneObject& root) -> Loading& {
+        Loading& loading = Ui::MakeCanvas(root, Theme::Order::Loading).Add<Loading>();
+        loading.openLoadObject = AddScreen(root, "Opening");
+        loading.loader = AddScreen(root, "Loader");
+        AddSpinner(*loading.loader);
+
+        SceneObject& bar = Ui::AddGroup(root, "Progress");
+        loading.filledImage = Ui::AddProgressBar(bar, "Bar", UiBox::At(Anchor::Bottom, {0, 54}, {600, 22}));
+        loading.loadingText = Ui::AddLabel(bar, "Text", UiBox::At(Anchor::Bottom, {0, 90}, {592, 30}),
+                                           {.size = 20, .style = FontStyle::Bold, .alignment = Anchor::Left});
+        root.Add<SharedBar>().bar = bar;
+        return loading;
+    });
+
+    Loading& loading = source.Instantiate();
+    if (withOpeningBar) return;
+    loading.isLoadingOpen = false;
+    loading.openLoadObject->Hide();
+}
+
+void BuildSplashScene() {
+    CreateShell();
+    SceneObject& splash = SceneObject::Create("Splash");
+    splash.Add<SplashScene>();
+    splash.Add<HandOff>();
+}
+
+}  // namespace Rubbleyard
