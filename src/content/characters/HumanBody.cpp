@@ -25,7 +25,8 @@ struct Flesh {
 constexpr float Swollen = 1.04f;
 constexpr Flesh Pelvis{.mass = 13, .health = 140, .vital = true, .swell = Swollen};
 constexpr Flesh Chest{.mass = 16, .limits = {{-25, -45, -20}, {40, 45, 20}}, .health = 160, .vital = true};
-constexpr Flesh Skull{.mass = 6, .limits = {{-40, -55, -25}, {35, 55, 25}}, .health = 70, .vital = true, .swell = 1.02f};
+constexpr Flesh Skull{
+    .mass = 6, .limits = {{-40, -55, -25}, {35, 55, 25}}, .health = 70, .vital = true, .swell = 1.02f};
 constexpr Flesh Thigh{.mass = 6, .limits = {{-115, -25, -10}, {35, 25, 45}}};
 constexpr Flesh Shin{.mass = 4, .limits = {{0, 0, 0}, {135, 0, 0}}, .swell = Swollen};
 constexpr Flesh Foot{.mass = 2.5f, .limits = {{-35, -10, -10}, {45, 10, 10}}};

@@ -5,6 +5,7 @@
 #include "content/effects/Impacts.h"
 #include "content/hud/Hud.h"
 #include "content/player/PlayerRig.h"
+#include "content/player/Possession.h"
 #include "content/shell/Shell.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
@@ -15,12 +16,11 @@
 #include "game/core/EffectPoolManager.h"
 #include "game/core/Layers.h"
 #include "game/core/SoundManager.h"
+#include "game/player/CharacterThirdController.h"
 #include "game/player/ScreenDragListener.h"
 #include "game/sandbox/TouchEventManager.h"
 #include "game/sandbox/TouchInteractiveManager.h"
 #include "game/voxel/ByteController.h"
-#include "content/player/Possession.h"
-#include "game/player/CharacterThirdController.h"
 
 namespace Rubbleyard {
 

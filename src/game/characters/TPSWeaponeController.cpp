@@ -98,7 +98,8 @@ void TPSWeaponeController::DropWp() {
 
 void TPSWeaponeController::WeaponeClear() {
     SetUnAttack();
-    if (GunController* gun = AsGun(currentWeapone)) gun->OnArmorUpdated.Remove(*this, &TPSWeaponeController::OnArmorUpdated);
+    if (GunController* gun = AsGun(currentWeapone))
+        gun->OnArmorUpdated.Remove(*this, &TPSWeaponeController::OnArmorUpdated);
     currentWeapone = nullptr;
 }
 

@@ -5,11 +5,11 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/Random.h"
 #include "engine/storage/Resources.h"
+#include "game/characters/RagdollDrag.h"
 #include "game/core/SoundManager.h"
 #include "game/player/CameraFreelookController.h"
-#include "game/player/MainCanvas.h"
-#include "game/characters/RagdollDrag.h"
 #include "game/player/CharacterThirdController.h"
+#include "game/player/MainCanvas.h"
 
 namespace Rubbleyard {
 

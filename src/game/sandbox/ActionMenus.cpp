@@ -1,12 +1,12 @@
 #include "game/sandbox/ActionMenus.h"
 
 #include "game/ads/AdManager.h"
+#include "game/characters/RagdollDrag.h"
+#include "game/core/GameManager.h"
 #include "game/core/ToastMessage.h"
 #include "game/sandbox/GiveWeapon.h"
 #include "game/sandbox/InteractionManager.h"
 #include "game/sandbox/InteractiveMenu.h"
-#include "game/characters/RagdollDrag.h"
-#include "game/core/GameManager.h"
 
 namespace Rubbleyard {
 

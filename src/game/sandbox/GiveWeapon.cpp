@@ -1,8 +1,8 @@
 #include "game/sandbox/GiveWeapon.h"
 
 #include "game/core/GameManager.h"
-#include "game/player/FreeLookWeaponController.h"
 #include "game/player/CharacterThirdController.h"
+#include "game/player/FreeLookWeaponController.h"
 
 namespace Rubbleyard {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/physics/Physics.h"
+#include "game/characters/RagdollDrag.h"
 #include "game/core/Singleton.h"
 #include "game/sandbox/InteractionObject.h"
-#include "game/characters/RagdollDrag.h"
 
 namespace Rubbleyard {
 

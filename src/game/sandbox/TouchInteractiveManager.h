@@ -2,8 +2,8 @@
 
 #include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
-#include "game/core/Singleton.h"
 #include "game/characters/RagdollDrag.h"
+#include "game/core/Singleton.h"
 
 namespace Rubbleyard {
 
