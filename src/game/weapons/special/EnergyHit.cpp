@@ -1,0 +1,30 @@
+#include "game/weapons/special/EnergyHit.h"
+
+#include "game/player/HealthManager.h"
+
+namespace Rubbleyard {
+namespace {
+
+constexpr int PlayerDamage = 100;
+
+}  // namespace
+
+void StrikeWithEnergy(const GunController& gun, const Collider& collider, const Vec3& point, const Vec3& direction) {
+    const Attack attack = AttackOf(gun);
+    const Receiver receiver = Receiver::Of(collider, ReceiverOrder::PlayerThenInteractive);
+    if (receiver.body) {
+        attack.Strike(*receiver.body, point, Normalized(direction));
+    } else if (receiver.voxels) {
+        attack.Strike(*receiver.voxels, point, Normalized(direction));
+    } else if (receiver.player) {
+        receiver.player->TakeDamage(PlayerDamage, point, direction);
+    } else if (receiver.interactive && Roll() > EvenRoll) {
+        attack.Strike(*receiver.interactive, gun.GetTransform().Position(), gun.GetTransform().Forward());
+    }
+}
+
+Attack AttackOf(const GunController& gun) {
+    return {gun.destructionStrength, gun.hitDuration, gun.attackForce, gun.damage, gun.attackLevel, gun.damageRadius};
+}
+
+}  // namespace Rubbleyard

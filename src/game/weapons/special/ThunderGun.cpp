@@ -1,0 +1,79 @@
+#include "game/weapons/special/ThunderGun.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/scene/Time.h"
+#include "game/voxel/VoxelCollider.h"
+#include "game/weapons/special/EnergyHit.h"
+#include "game/characters/ActiveBody.h"
+
+namespace Rubbleyard {
+namespace {
+
+constexpr float BlastRadius = 2;
+constexpr float FragmentForceFactor = 5;
+constexpr int ToughMaterialRoll = 80;
+// A force that moves a crate would send a leaf out of sight within one frame.
+constexpr float FastestPush = 14;
+
+Vec3 Bearable(const Vec3& force, const RigidBody& body) {
+    return ClampLength(force, body.Mass() * FastestPush / Time::PhysicsStep);
+}
+
+}  // namespace
+
+void ThunderGun::AddHitObject(SceneObject& obj, const Vec3& point, const Vec3& direction) {
+    if (const Collider* collider = obj.Get<Collider>()) StrikeWithEnergy(*this, *collider, point, direction);
+}
+
+void ThunderGun::OnUpdate() {
+    RunCadence(true);
+    TrackMuzzle();
+}
+
+void ThunderGun::Shot() {
+    PlayShootAnimation();
+    PlayShotEffects();
+    ShootRays();
+}
+
+void ThunderGun::OnHit(const Vec3& point, const Vec3& direction, const Vec3& /*normal*/, Collider& collider) {
+    if (IsListed(igroneColliders, collider) || IsListed(hittedObject, collider)) return;
+    hittedObject.emplace_back(collider);
+
+    const Receiver receiver = Receiver::Of(collider, ReceiverOrder::PlayerThenInteractive);
+    const MaterialLevel material = receiver.Material();
+    if (receiver.body) {
+        receiver.body->AddForceToBody(direction, pushForce, hitDuration);
+    } else if (!receiver.voxels) {
+        if (auto* body = collider.Get<RigidBody>()) body->AddForceAt(Bearable(direction * pushForce, *body), point);
+    } else if (material == MaterialLevel::plant || material == MaterialLevel::tree) {
+        // The list goes on filling after its first fragment, so one push reaches them all.
+        const auto fling = [direction, force = pushForce * FragmentForceFactor](const Kelmora::FragmentList& list) {
+            if (list->size() == 1) StartTask(PushObject(list, direction, force));
+        };
+        receiver.voxels->AttackToVoxelCollider(direction, point, attackForce, destructionStrength, attackLevel,
+                                               damageRadius, fling);
+    } else if (material != MaterialLevel::human && Roll() > ToughMaterialRoll) {
+        AttackOf(*this).Strike(*receiver.voxels, point, direction);
+    }
+}
+
+void ThunderGun::ShootRays() {
+    hittedObject.clear();
+    const Ray ray(m_shotPoint->Position(), m_shotPoint->Forward());
+    for (const RayHit& hit : Physics::SphereCastAll(ray, BlastRadius, rayDistance, hitMask)) {
+        // The blast starts around the gun, which would otherwise blow itself away.
+        if (hit.body != rb.Get()) OnHit(hit.point, ray.direction, hit.normal, *hit.collider);
+    }
+    bullet.Instantiate(Placement::At(*m_shotPoint));
+}
+
+Routine ThunderGun::PushObject(Kelmora::FragmentList objects, Vec3 direction, float force) {
+    co_await NextPhysicsStep();
+    for (const Ref<Transform>& fragment : *objects) {
+        RigidBody* body = fragment ? fragment->Get<RigidBody>() : nullptr;
+        if (body) body->AddForce(Bearable(Normalized(direction) * force, *body));
+    }
+}
+
+}  // namespace Rubbleyard
