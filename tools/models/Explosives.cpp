@@ -19,6 +19,7 @@ Model Charge() {
     for (const int x : {-9, -3, 3}) charge.RoundedBox({x, -3, -9}, {x + 5, 1, 11}, 1, x == -3 ? Sand : Cream);
     for (const int z : {-7, 8}) charge.Box({-9, -3, z}, {8, 1, z + 1}, Paint(Black));
     charge.Wedge({-8, 2, -5}, {7, 9, 2}, Side::Front, Gunmetal).Box({-8, 2, 3}, {7, 9, 4}, Gunmetal);
+    charge.Box({-6, 4, -3}, {5, 7, 0}, Paint(DarkRed));
     charge.Box({6, 10, 4}, {6, 15, 4}, Black).Dot({6, 16, 4}, Red);
     charge.Line({-6, 8, 5}, {-6, 2, 10}, Red).Line({-1, 7, 5}, {0, 2, 10}, Blue).Line({4, 8, 5}, {5, 2, 10}, Yellow);
     charge.Box({-7, 2, -8}, {6, 2, -7}, Stripes(Along::X, 2, LightGrey, Gunmetal)).Box({5, 2, -8}, {6, 2, -7}, Red);

@@ -1,7 +1,9 @@
 #include "content/catalogue/Catalogue.h"
 
 #include "content/characters/Characters.h"
+#include "content/weapons/Explosives.h"
 #include "content/weapons/Guns.h"
+#include "content/weapons/SpecialGuns.h"
 
 namespace Rubbleyard {
 
@@ -11,6 +13,8 @@ std::vector<SpawnObject> Catalogue() {
         items.insert(items.end(), more.begin(), more.end());
     };
     add(Guns::Entries());
+    add(SpecialGuns::Entries());
+    add(Explosives::Entries());
     add(Characters::CatalogueItems());
     return items;
 }

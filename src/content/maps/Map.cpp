@@ -5,6 +5,7 @@
 #include "content/scenes/PlayScene.h"
 #include "content/voxels/Breakable.h"
 #include "content/weapons/Pickups.h"
+#include "content/weapons/Explosives.h"
 #include "game/sandbox/LoadVoxelSceneHelper.h"
 
 namespace Rubbleyard {
@@ -22,11 +23,18 @@ void PlacePieces(const std::vector<Piece>& pieces) {
     CreateProgressScreen();
 }
 
+/// A pair, so that one sets off the other.
+void PlaceBarrels(const Site& site) {
+    constexpr Vec3 HalfGap{0.45f, 0, 0.15f};
+    for (const Vec3& offset : {-HalfGap, HalfGap}) Explosives::Barrel().Instantiate({site.Position() + offset});
+}
+
 /// Sets out what the plan only keeps places for: vehicles, explosives, pickups, things to slice and characters.
 void Furnish(const MapPlaces& places) {
     std::vector<Vec3> respawnPoints;
     for (const Site& site : places.respawns) respawnPoints.push_back(site.Position());
     BuildPlayScene({.respawnPoints = respawnPoints});
+    for (const Site& site : places.explosives) PlaceBarrels(site);
     PlacePickups(places.pickups);
 }
 

@@ -18,6 +18,8 @@ constexpr Vec3 HipPose{0.23f, -0.25f, 0.5f};
 /// Puts the sight line of the guns' models on the eye's.
 constexpr Vec3 ScopePose{0, -0.195f, 0.42f};
 constexpr float RaisedBladePitch = -60;
+/// An explosive flies the way it points, and its preview needs a rising arc.
+constexpr float LobPitch = -20;
 
 SharedClip Breathing() {
     return MakeClip({.name = "Idle",
@@ -112,7 +114,7 @@ SceneObject& AddArms(SceneObject& head, CameraFreelookController& rig) {
     holder.RangedPosition = tilt.AddChild("Ranged").GetTransform();
     holder.StablePosition =
         tilt.AddChild("Stable", {0.05f, 0, 0.05f}, Quat::Euler(RaisedBladePitch, 0, 0)).GetTransform();
-    holder.ExplosivePosition = tilt.AddChild("Explosive", {0.03f, 0.05f, 0.03f}).GetTransform();
+    holder.ExplosivePosition = tilt.AddChild("Explosive", {0.03f, 0.05f, 0.03f}, Quat::Euler(LobPitch, 0, 0)).GetTransform();
 
     AddHand(sway, holder, {"RightHand", WeaponParts::Model, "Right reach", {0.3f, -0.29f, 0.52f}, {0.42f, -0.55f, 0}});
     AddHand(sway, holder, {"LeftHand", WeaponParts::Support, LeftReach, {-0.3f, -0.7f, 0.3f}, {-0.22f, -0.62f, 0.2f}});

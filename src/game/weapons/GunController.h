@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Event.h"
+#include "game/weapons/Attack.h"
 #include "game/weapons/WeaponController.h"
 
 namespace Rubbleyard {
@@ -52,6 +53,8 @@ public:
     Vec3 MuzzleWorldVelocity;
 
     bool IsArmorReady() const { return currentArmor > 0; }
+    /// What one hit of this gun does.
+    Attack HitValues() const { return {destructionStrength, hitDuration, attackForce, damage, attackLevel, damageRadius}; }
     void ResetArmor();
     Vec3 GetShotDirectionWithinSpread(const Transform& shootTransform) const;
 

@@ -107,14 +107,7 @@ void ProjectileBase::CreatImpactVfx(MaterialLevel mat, const Vec3& spawnPos, con
 }
 
 const Attack& ProjectileBase::GunValues() {
-    if (const GunController* gun = _controller.Get()) {
-        gunValues = {.destructionStrength = gun->destructionStrength,
-                     .hitDuration = gun->hitDuration,
-                     .attackForce = gun->attackForce,
-                     .damage = gun->damage,
-                     .attackLevel = gun->attackLevel,
-                     .range = gun->damageRadius};
-    }
+    if (_controller) gunValues = _controller->HitValues();
     return gunValues;
 }
 

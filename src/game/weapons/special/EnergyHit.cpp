@@ -10,7 +10,7 @@ constexpr int PlayerDamage = 100;
 }  // namespace
 
 void StrikeWithEnergy(const GunController& gun, const Collider& collider, const Vec3& point, const Vec3& direction) {
-    const Attack attack = AttackOf(gun);
+    const Attack attack = gun.HitValues();
     const Receiver receiver = Receiver::Of(collider, ReceiverOrder::PlayerThenInteractive);
     if (receiver.body) {
         attack.Strike(*receiver.body, point, Normalized(direction));
@@ -21,10 +21,6 @@ void StrikeWithEnergy(const GunController& gun, const Collider& collider, const 
     } else if (receiver.interactive && Roll() > EvenRoll) {
         attack.Strike(*receiver.interactive, gun.GetTransform().Position(), gun.GetTransform().Forward());
     }
-}
-
-Attack AttackOf(const GunController& gun) {
-    return {gun.destructionStrength, gun.hitDuration, gun.attackForce, gun.damage, gun.attackLevel, gun.damageRadius};
 }
 
 }  // namespace Rubbleyard

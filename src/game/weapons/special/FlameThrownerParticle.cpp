@@ -9,7 +9,7 @@ namespace Rubbleyard {
 void FlameThrownerParticle::OnParticleHits(SceneObject& other,
                                            std::span<const ParticleCollisionEvent> collisionEvents) const {
     if (const auto* limb = other.Get<RagdollLimb>()) {
-        if (auto* character = limb->owner->Object().GetInParents<RagdollDrag>()) character->ActiveFire();
+        if (auto* character = dynamic_cast<RagdollDrag*>(limb->owner->receiver.Get())) character->ActiveFire();
     }
     if (auto* player = other.Get<HealthManager>()) {
         for (std::size_t i = 0; i < collisionEvents.size(); ++i) player->TakeDamage(HealthDamage);

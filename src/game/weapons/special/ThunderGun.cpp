@@ -12,7 +12,7 @@ namespace {
 constexpr float BlastRadius = 2;
 constexpr float FragmentForceFactor = 5;
 constexpr int ToughMaterialRoll = 80;
-// A force that moves a crate would send a leaf out of sight within one frame.
+// In metres a second. Without a limit, light pieces would be out of sight within one frame.
 constexpr float FastestPush = 14;
 
 Vec3 Bearable(const Vec3& force, const RigidBody& body) {
@@ -47,14 +47,14 @@ void ThunderGun::OnHit(const Vec3& point, const Vec3& direction, const Vec3& /*n
     } else if (!receiver.voxels) {
         if (auto* body = collider.Get<RigidBody>()) body->AddForceAt(Bearable(direction * pushForce, *body), point);
     } else if (material == MaterialLevel::plant || material == MaterialLevel::tree) {
-        // The list goes on filling after its first fragment, so one push reaches them all.
+        // The list goes on filling after its first fragment, so one task reaches them all.
         const auto fling = [direction, force = pushForce * FragmentForceFactor](const Kelmora::FragmentList& list) {
             if (list->size() == 1) StartTask(PushObject(list, direction, force));
         };
         receiver.voxels->AttackToVoxelCollider(direction, point, attackForce, destructionStrength, attackLevel,
                                                damageRadius, fling);
     } else if (material != MaterialLevel::human && Roll() > ToughMaterialRoll) {
-        AttackOf(*this).Strike(*receiver.voxels, point, direction);
+        HitValues().Strike(*receiver.voxels, point, direction);
     }
 }
 
@@ -70,9 +70,11 @@ void ThunderGun::ShootRays() {
 
 Routine ThunderGun::PushObject(Kelmora::FragmentList objects, Vec3 direction, float force) {
     co_await NextPhysicsStep();
+    // Every fragment that came loose adds its push to all of them.
+    const Vec3 sum = Normalized(direction) * (force * static_cast<float>(objects->size()));
     for (const Ref<Transform>& fragment : *objects) {
         RigidBody* body = fragment ? fragment->Get<RigidBody>() : nullptr;
-        if (body) body->AddForce(Bearable(Normalized(direction) * force, *body));
+        if (body) body->AddForce(Bearable(sum, *body));
     }
 }
 

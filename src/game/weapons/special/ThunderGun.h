@@ -13,7 +13,7 @@ public:
     Template<> bullet;
     LayerMask hitMask;
     float rayDistance = 10;
-    /// In newtons, for one physics step.
+    /// A force for one physics step on loose things, and an impulse on each limb of a character.
     float pushForce = 500;
 
     /// What one of the gun's particles does to the object that it has struck.
