@@ -1,6 +1,7 @@
 #include "content/shell/HomeMenu.h"
 #include "content/voxels/Palette.h"
 #include "content/voxels/PlainModel.h"
+#include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -15,7 +16,7 @@ namespace {
 class Sway final : public Component {
 public:
     void OnUpdate() override {
-        phase += Time::RealDelta() / Period * 2 * Pi;
+        phase += Time::Delta() / Period * 2 * Pi;
         GetTransform().SetLocalRotation(Quat::Euler(0, Degrees * std::sin(phase), 0));
     }
 
@@ -33,11 +34,33 @@ struct Standing {
 };
 
 constexpr Standing Street[]{
-    {"Hotel", 9, 7},          {"Shop", -0.5f, 7},       {"Chapel", 20.5f, 14},   {"Cottage", -11, 8},
-    {"Barn", -25, 14},        {"WaterTower", 33, 9},    {"Cherry", 15.5f, 1.5f}, {"Oak", -17.5f, 5},
-    {"Maple", 26, 3},         {"Pine", -6, 17},         {"Pine", -34, 9},        {"Oak", 41, 14},
-    {"PhoneBox", 4.2f, 0.8f}, {"StreetLamp", -5.5f, 0}, {"StreetLamp", 12, 0},   {"FruitStall", 19, -0.2f},
-    {"Cow", 10.5f, -4, 235},  {"Crate", 8, -10, 20},    {"Cask", 9.6f, -10.4f},  {"TrafficCone", 6.5f, -7},
+    {"Hotel", 9, 7},
+    {"Shop", -0.5f, 7},
+    {"Chapel", 20.5f, 14},
+    {"Cottage", -11, 8},
+    {"Barn", -30, 24},
+    {"WaterTower", 38, 7},
+    {"Villa", 52, 7},
+    {"Cherry", 15.5f, 1.5f},
+    {"Oak", -17.5f, 5},
+    {"Maple", 28, 3},
+    {"Pine", -6, 17},
+    {"Pine", -42, 14},
+    {"Oak", 45, 1},
+    {"Pine", 62, 3},
+    {"Maple", 72, 2},
+    {"Oak", 86, 4},
+    {"PhoneBox", 4.2f, 0.8f},
+    {"StreetLamp", -5.5f, 0},
+    {"StreetLamp", 12, 0},
+    {"FruitStall", 20, -0.2f},
+    {"Cow", -3.5f, -17, 250},
+    {"Pig", -8.5f, -20, 140},
+    {"Sheep", -1.5f, -12.5f, 200},
+    {"Haystack", 9, -15},
+    {"Crate", 8, -9, 20},
+    {"Cask", 9.6f, -9.2f},
+    {"TrafficCone", 6.5f, -7},
 };
 
 void AddFloor(SceneObject& street, const Vec3& center, const Vec3& size, const Color& color) {
@@ -53,7 +76,7 @@ void AddGround(SceneObject& street) {
     AddFloor(street, {0, -0.05f, 1}, {Length, 0.1f, 4}, Palette::Stone);
     AddFloor(street, {0, -0.05f, -9}, {Length, 0.1f, 2}, Palette::Stone);
     AddFloor(street, {0, -0.08f, RoadMiddle}, {Length, 0.1f, 7}, Palette::Asphalt);
-    for (float x = -40; x < 60; x += 4) AddFloor(street, {x, -0.06f, RoadMiddle}, {2, 0.1f, 0.25f}, Palette::Yellow);
+    for (float x = -40; x < 100; x += 4) AddFloor(street, {x, -0.06f, RoadMiddle}, {2, 0.1f, 0.25f}, Palette::Yellow);
 }
 
 void AddCamera(SceneObject& street) {
@@ -72,6 +95,7 @@ void AddCamera(SceneObject& street) {
 void CreateHomeBackdrop() {
     SceneObject& street = SceneObject::Create("Street");
     street.Add<PostVolume>();
+    street.Add<Atmosphere>(AtmosphereDesc{.fogStart = 25, .fogEnd = 220});
     street.AddChild("Sun", {}, Quat::Euler(38, 48, 0)).Add<Light>(LightKind::Sun);
     AddGround(street);
     for (const auto& [model, x, z, yaw] : Street) {

@@ -3,7 +3,7 @@
 #include "content/audio/CommonSounds.h"
 #include "content/scenes/Scenes.h"
 #include "content/shell/Shell.h"
-#include "content/ui/Widgets.h"
+#include "content/ui/GameButtons.h"
 #include "content/voxels/ModelLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "game/shell/HomeScene.h"
@@ -61,10 +61,9 @@ void AddLockedCard(HomeScene& home, SceneObject& page) {
 
 /// Returns the tab's page.
 SceneObject& AddTab(HomeScene& home, SceneObject& tabs, const std::string& text, const Sprite& icon) {
-    UISelectedButtton& tab =
-        Ui::AddTextButton(tabs, text, {}, {.icon = icon, .text = text}).Object().Add<UISelectedButtonScaled>();
-    tab.normal = Ui::BoxFace(Glass).Tinted(Theme::Window);
-    tab.selected = Ui::BoxFace(Chosen);
+    UiButton& face = Ui::AddTextButton(tabs, text, {}, {.icon = icon, .text = text});
+    UISelectedButtton& tab = Ui::MakeSelectable<UISelectedButtonScaled>(face);
+    tab.normal = tab.normal.Tinted(Theme::Window);
     tab.onClick.Add(home, [&home, index = static_cast<int>(home.tabButtons.size())] { home.SelectTab(index); });
     home.tabButtons.emplace_back(tab);
 

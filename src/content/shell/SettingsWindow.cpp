@@ -1,4 +1,5 @@
 #include "content/shell/Windows.h"
+#include "content/ui/GameButtons.h"
 #include "game/core/SettingPopup.h"
 #include "game/shell/MainNavigationController.h"
 
@@ -31,9 +32,7 @@ void AddLevelButtons(SettingPopup& popup, const UiBox& box) {
         const UiBox third{
             {span.x, 0}, {span.y, 1}, {static_cast<float>(level - 1) * Theme::Gap / 3, 0}, {-Theme::Gap * 2 / 3, 0}};
         UiButton& face = Ui::AddTextButton(strip, names[level], third, {.text = names[level], .look = Raised});
-        UISelectedButtton& button = face.Object().Add<UISelectedButtton>();
-        button.normal = Ui::BoxFace(Raised);
-        button.selected = Ui::BoxFace(Chosen);
+        UISelectedButtton& button = Ui::MakeSelectable(face);
         button.onClick.Add(popup, [&popup, level] { popup.ChangeGraphicLevel(level); });
         popup.grapphicLevelButtons.emplace_back(button);
     }

@@ -7,17 +7,6 @@ namespace {
 
 constexpr float EdgeWidth = 2;
 
-Sprite Colored(const Sprite& shape, ButtonLook look) {
-    switch (look) {
-        case ButtonLook::Glass: return shape.Tinted(Theme::Panel.WithAlpha(0.62f));
-        case ButtonLook::Raised: return shape.Graded(Theme::Raised.Shaded(1.1f), Theme::Raised.Shaded(0.92f));
-        case ButtonLook::Accent: return shape.Graded(Theme::Accent, Theme::AccentDeep);
-        case ButtonLook::Chosen: return shape.Graded(Theme::AccentDeep, Theme::AccentDeep.Shaded(0.82f));
-        case ButtonLook::Danger: return shape.Graded(Theme::Danger, Theme::Danger.Shaded(0.82f));
-    }
-    return shape;
-}
-
 Color InkOn(ButtonLook look) {
     return look == ButtonLook::Accent ? Theme::TextOnAccent : Theme::Text;
 }
@@ -54,6 +43,17 @@ SceneObject& AddKeyHint(SceneObject& control, Key key) {
 }
 
 }  // namespace
+
+Sprite Colored(const Sprite& shape, ButtonLook look) {
+    switch (look) {
+        case ButtonLook::Glass: return shape.Tinted(Theme::Panel.WithAlpha(0.62f));
+        case ButtonLook::Raised: return shape.Graded(Theme::Raised.Shaded(1.1f), Theme::Raised.Shaded(0.92f));
+        case ButtonLook::Accent: return shape.Graded(Theme::Accent, Theme::AccentDeep);
+        case ButtonLook::Chosen: return shape.Graded(Theme::AccentDeep, Theme::AccentDeep.Shaded(0.82f));
+        case ButtonLook::Danger: return shape.Graded(Theme::Danger, Theme::Danger.Shaded(0.82f));
+    }
+    return shape;
+}
 
 Sprite RoundFace(ButtonLook look) {
     return Colored(Sprite::Circle(), look);

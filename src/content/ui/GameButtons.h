@@ -15,7 +15,7 @@ template <class Selectable = UISelectedButtton>
 Selectable& MakeSelectable(UiButton& button) {
     Selectable& selectable = button.Object().Add<Selectable>();
     selectable.normal = selectable.buttonImage().sprite;
-    selectable.selected = selectable.normal.Graded(Theme::AccentDeep, Theme::AccentDeep.Shaded(0.82f));
+    selectable.selected = Colored(selectable.normal, ButtonLook::Chosen);
     return selectable;
 }
 

@@ -6,8 +6,8 @@
 /// The one look of the interface. Lengths are canvas units, of which the screen is 720 high and 960 or more wide.
 namespace Rubbleyard::Theme {
 
-/// A window, which hides most of what is behind it.
-inline constexpr Color Window = Color::Hex(0x1c2433, 0.97f);
+/// A window, which hides what is behind it.
+inline constexpr Color Window = Color::Hex(0x1c2433);
 /// A panel or a control over the scene.
 inline constexpr Color Panel = Color::Hex(0x1c2433, 0.78f);
 /// A control on a panel.

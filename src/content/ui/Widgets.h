@@ -59,6 +59,8 @@ struct GridDesc {
     Vec2 spacing{Theme::Gap};
 };
 
+/// A shape in the colours of a look.
+Sprite Colored(const Sprite& shape, ButtonLook look);
 /// The backgrounds of round and of rectangular buttons, for those that swap theirs when selected.
 Sprite RoundFace(ButtonLook look);
 Sprite BoxFace(ButtonLook look);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/base/Log.h"
 #include "engine/scene/Failure.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
@@ -43,6 +44,7 @@ void SceneLoader::Advance() {
             activeIndex = loadIndex;
             Scene::Current().Unload();
             World::Current().RunSystems(&System::OnSceneChanged);
+            Log::Info("Loaded the scene {}", scenes[activeIndex].name);
             Scene::Wake(std::exchange(wired, {}));
             break;
         case Stage::Finish: std::exchange(load, nullptr)->done = true; break;
