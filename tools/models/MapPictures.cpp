@@ -43,10 +43,10 @@ Bytes DrawMap(const MapPlan& map, const AssetList& assets, const Viewpoint& view
 
 void AddMapPictures(AssetList& assets) {
     assets.AddFile(IconPath("Town"), [&assets] {
-        return DrawMap(TownPlan(), assets, {.yaw = 160, .pitch = 25}, {.center = {-4, 4, 16}, .width = 62});
+        return DrawMap(TownPlan(), assets, {.yaw = 160, .pitch = 25}, {.center = {-6, 6.2f, 17}, .width = 66});
     });
     assets.AddFile(IconPath("ProvingGround"), [&assets] {
-        return DrawMap(ProvingGroundPlan(), assets, {.yaw = 200, .pitch = 27}, {.center = {2, 2, 9}, .width = 52});
+        return DrawMap(ProvingGroundPlan(), assets, {.yaw = 200, .pitch = 27}, {.center = {2, 3.4f, 10}, .width = 52});
     });
 }
 

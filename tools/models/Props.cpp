@@ -125,7 +125,7 @@ void AddProps(AssetList& assets) {
     assets.AddModel("Piano", Piano, Prop);
     assets.AddModel("Fridge", Fridge, Prop);
     assets.AddModel("Safe", Safe, Prop);
-    assets.AddModel("TrafficCone", TrafficCone, Prop);
+    assets.AddModel("Cone", TrafficCone, Prop);
     assets.AddModel("Cow", Cow, Prop);
     assets.AddModel("Pig", Pig, Prop);
     assets.AddModel("Sheep", Sheep, Prop);

@@ -4,7 +4,6 @@
 #include "content/maps/StaticMesh.h"
 #include "content/voxels/Palette.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/Layers.h"
 #include "game/voxel/GreedyMesher.h"
@@ -16,8 +15,6 @@ constexpr float Edge = GroundPlan::HalfSide;
 constexpr Vec3 TileSize{GroundPlan::TileSide, GroundPlan::KerbHeight, GroundPlan::TileSide};
 /// Soil, the roads and all the rest.
 constexpr int GroundLayers = 3;
-/// Over the player's left shoulder at the start, so that the first view is sunlit.
-constexpr Vec3 SunAngles{48, 32, 0};
 
 /// The ground as a grid whose y is up.
 Kelmora::VoxelData GridOf(const GroundPlan& ground) {
@@ -70,7 +67,6 @@ void CreateLand(const GroundPlan& ground, std::span<const Block> blocks) {
     AddBoundary(CreateGround(ground, blocks));
     SceneObject::Create("Countryside").Add<MeshRenderer>(CountrysideMesh(), PlainMaterial()).shadowCasting =
         ShadowCasting::Off;
-    SceneObject::Create("Sun", {}, Quat::Euler(SunAngles)).Add<Light>(LightKind::Sun);
 }
 
 }  // namespace Rubbleyard

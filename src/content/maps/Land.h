@@ -6,7 +6,7 @@
 
 namespace Rubbleyard {
 
-/// All of a map that never changes: the ground with its blocks, the boundary, the hills beyond it and the sun.
+/// All of a map that never changes: the ground with its blocks, the boundary and the hills beyond it.
 void CreateLand(const GroundPlan& ground, std::span<const Block> blocks);
 
 }  // namespace Rubbleyard

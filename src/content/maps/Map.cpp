@@ -14,10 +14,9 @@ namespace {
 /// The buildings wait for their turn behind the progress screen; the small things build themselves at once.
 void PlacePieces(const std::vector<Piece>& pieces) {
     auto& buildUp = SceneObject::Create("Build-up").Add<LoadVoxelSceneHelper>();
-    for (const auto& [kind, site] : pieces) {
-        const float lift = -InfoOf(kind.model).bounds.min.y;
-        Kelmora::VoxelObject& voxels = PieceTemplate(kind).Instantiate({site.Position(lift), site.Rotation()});
-        voxels.notBuildOnStart = kind.stance == Stance::Building;
+    for (const Piece& piece : pieces) {
+        Kelmora::VoxelObject& voxels = Place(piece);
+        voxels.notBuildOnStart = piece.kind.stance == Stance::Building;
         if (voxels.notBuildOnStart) buildUp.voxelObjects.emplace_back(voxels);
     }
     CreateProgressScreen();
@@ -39,6 +38,11 @@ void Furnish(const MapPlaces& places) {
 }
 
 }  // namespace
+
+Kelmora::VoxelObject& Place(const Piece& piece) {
+    const float lift = -InfoOf(piece.kind.model).bounds.min.y;
+    return PieceTemplate(piece.kind).Instantiate({piece.site.Position(lift), piece.site.Rotation()});
+}
 
 void BuildMap(const MapPlan& plan) {
     CreateLand(plan.ground, plan.blocks);

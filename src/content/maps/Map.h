@@ -4,6 +4,13 @@
 
 namespace Rubbleyard {
 
+namespace Kelmora {
+class VoxelObject;
+}
+
+/// Stands a piece on its site.
+Kelmora::VoxelObject& Place(const Piece& piece);
+
 /// Makes the play scene of a map: its land, its pieces behind their progress screen, and the player.
 void BuildMap(const MapPlan& plan);
 

@@ -61,7 +61,7 @@ void LayTrack(MapPlan& map) {
     AddRamp(map, {21, 0}, 6, 8, 15);
     AddRamp(map, {-21, 0}, 6, 6, 10);
     map.Stack(Props::Crate, {21, 15}, 3, Props::CrateSide);
-    for (float x = -15; x <= 15; x += 10) map.Put(Props::TrafficCone, {{x, TrackMiddle}});
+    for (float x = -15; x <= 15; x += 10) map.Put(Props::Cone, {{x, TrackMiddle}});
 }
 
 void LayRange(MapPlan& map) {

@@ -21,8 +21,8 @@ constexpr float East = 90;
 constexpr float South = 180;
 constexpr float West = 270;
 
-constexpr Color Paving = Color::Hex(0xd6cfc0);
-constexpr Color Cobbles = Color::Hex(0xe0c9a0);
+constexpr Color Paving = Color::Hex(0xc6bdab);
+constexpr Color Cobbles = Color::Hex(0xdbbf92);
 constexpr Color MownGrass = Color::Hex(0x8bc45c);
 
 /// The northern street, widened by `margin` on both sides.
@@ -62,10 +62,10 @@ void LaySquare(MapPlan& town) {
     town.Put(Cherry, {{-9, 9, East}, {9, -9}});
     town.Put(Oak, {{9, 9, South}, {-9, -9, West}});
     town.Put(Bench, {{-10, -4, East}, {10, -4, West}});
-    town.Put(FlowerBed, {{-5, 10.2f}, {5, 10.2f}, {-5, -10.2f}, {5, -10.2f}});
-    town.Put(StreetLamp, {{-3, 10.6f}, {3, 10.6f}, {-10.6f, -6}, {10.6f, -6}});
-    town.Stack(Props::Crate, {-6.8f, -1.6f, -55}, 2, Props::CrateSide);
-    town.Put(Props::Cask, {{7.6f, 0.2f}});
+    town.Put(FlowerBed, {{-4, 10.2f}, {4, 10.2f}, {-5, -10.2f}, {5, -10.2f}});
+    town.Put(StreetLamp, {{-6.3f, 10.6f}, {6.3f, 10.6f}, {-10.6f, -6}, {10.6f, -6}});
+    town.Stack(Props::Crate, {-4.3f, 5.6f, -20}, 2, Props::CrateSide);
+    town.Put(Props::Cask, {{4, 5.2f}, {4.9f, 5.9f}});
 }
 
 void LayHighStreet(MapPlan& town) {
@@ -76,7 +76,8 @@ void LayHighStreet(MapPlan& town) {
     town.Put(Hydrant, {{-10.5f, 19.5f}, {19.5f, -10.5f}});
     town.Put(Oak, {{-5, 37, East}});
     town.Put(Maple, {{5, 39}});
-    town.Put(Bush, {{0, 34, South}});
+    town.Put(Bench, {{0, 40, South}});
+    town.Put(Bush, {{-2.5f, 40.5f, South}});
 
     town.ground.Paint({{21, -9}, {43, 9}}, Paving);
     town.ground.Paint({{31, -9}, {43, 9}}, Palette::Asphalt.Shaded(1.15f));
@@ -113,7 +114,7 @@ void LayWorks(MapPlan& town) {
     town.Put(PetrolStation, {{30, -35}});
     town.Put(Oak, {{41, -26}});
     town.Put(Pine, {{41.5f, -38}});
-    town.Put(Props::TrafficCone, {{23, -23}, {22.5f, -25, 20}});
+    town.Put(Props::Cone, {{23, -23}, {22.5f, -25, 20}});
 }
 
 void LayGardens(MapPlan& town) {
@@ -151,7 +152,7 @@ MapPlaces Places() {
         .respawns = {{0, -6}, {-2, -7}, {2, -7}},
         .vehicles =
             {{13.4f, 5, 0, Road}, {-13.4f, 5, 0, Road}, {7, 16.7f, West, Road}, {34, -4}, {-6, -16.7f, East, Road}},
-        .explosives = {{-4, 4.6f}, {0, 21.2f}, {25.5f, 23.2f}, {30, -27}, {-24.5f, -25}, {-22.5f, 24.8f}},
+        .explosives = {{-2.8f, 5}, {0, 21.2f}, {25.5f, 23.2f}, {30, -27}, {-24.5f, -25}, {-22.5f, 24.8f}},
         .pickups = {{-2.2f, 1.5f}, {2.2f, 1.5f}, {-27, -6, 0, 0.2f}, {-36.5f, -36, 0, 0.2f}},
         .sliceables = {{5.2f, -1.5f}, {6.4f, -2.6f}, {7.2f, -4}, {-7.2f, -4.5f}},
         .characters = {{-3.5f, 8}, {3.5f, 8}, {-8.5f, 5.5f}, {8.5f, 5.8f}, {-5, 19.6f}, {5, 19.6f}},

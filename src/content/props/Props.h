@@ -12,7 +12,7 @@ inline constexpr PieceKind Sofa{"Sofa", Stance::Loose, MaterialLevel::tree, 40};
 inline constexpr PieceKind Piano{"Piano", Stance::Loose, MaterialLevel::tree, 120};
 inline constexpr PieceKind Fridge{"Fridge", Stance::Loose, MaterialLevel::plaster, 60};
 inline constexpr PieceKind Safe{"Safe", Stance::Loose, MaterialLevel::metal, 200};
-inline constexpr PieceKind TrafficCone{"TrafficCone", Stance::Loose, MaterialLevel::tree, 4};
+inline constexpr PieceKind Cone{"Cone", Stance::Loose, MaterialLevel::tree, 4};
 
 inline constexpr PieceKind Cow{"Cow", Stance::Loose, MaterialLevel::human, 120};
 inline constexpr PieceKind Pig{"Pig", Stance::Loose, MaterialLevel::human, 50};

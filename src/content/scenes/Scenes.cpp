@@ -1,5 +1,6 @@
 #include "content/scenes/Scenes.h"
 
+#include "content/demos/VoxelDemo.h"
 #include "content/maps/Map.h"
 #include "content/shell/HomeMenu.h"
 #include "content/shell/LoadingScreen.h"
@@ -16,7 +17,7 @@ std::vector<SceneDesc> All() {
 
     scenes.push_back({"Proving ground", [] { BuildMap(ProvingGroundPlan()); }});
 
-    scenes.push_back({"Voxel demo", [] {}});
+    scenes.push_back({"Voxel demo", BuildVoxelDemo});
 
     scenes.push_back({"Blade demo", [] {}});
     return scenes;

@@ -1,5 +1,6 @@
 #include "content/voxels/Breakable.h"
 
+#include "content/voxels/CrumbleSound.h"
 #include "content/voxels/PlainModel.h"
 #include "content/voxels/PropWear.h"
 #include "engine/physics/Collider.h"
@@ -52,6 +53,7 @@ VoxelObject& AddScenery(SceneObject& parent, const BreakableDesc& desc) {
     voxels.meshOnly = false;
     voxels.addVoxelCollider = true;
     voxels.collisionScale = SceneryCollisionScale;
+    CrumbleSound::AddTo(parent, voxels);
     return voxels;
 }
 
@@ -81,6 +83,7 @@ InteractiveCollider& MakeProp(SceneObject& root, const BreakableDesc& desc) {
     InteractiveCollider& body = MakeHardBody(root, desc);
     root.Add<SpawnObjectBehavior>();
     root.Add<PropWear>().voxels = body.m_VoxObject;
+    CrumbleSound::AddTo(root, *body.m_VoxObject);
     return body;
 }
 

@@ -135,8 +135,8 @@ Model PetrolStation() {
     Structure station({20, 21, 11}, White, LightGrey);
     station.Band(0, 2, DarkGreen).Band(16, 17, Amber).FlatRoof(Grey, DarkGreen);
     const WindowStyle pane{.halfWidth = 5, .height = 8, .frame = DarkGreen, .hasBars = false};
-    station.Door(Front, -12, DarkGreen).Windows(Front, {0, 12}, 5, pane);
-    station.Windows(Left, {0}, 5, pane).Windows(Right, {0}, 5, pane).Box({-14, 1, -4}, {0, 5, -2}, Amber);
+    station.Door(Front, 0, DarkGreen).Windows(Front, {-12, 12}, 5, pane);
+    station.Windows(Left, {0}, 5, pane).Windows(Right, {0}, 5, pane).Box({-16, 1, -5}, {-3, 5, -3}, Amber);
 
     // The canopy, high enough for a lorry, with the pumps under it.
     station.Box({-26, 22, 11}, {26, 22, 54}, White).Walls({-27, 21, 12}, {27, 24, 55}, DarkGreen);

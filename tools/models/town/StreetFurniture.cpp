@@ -43,9 +43,6 @@ Model PhoneBox() {
 Model Stall(const Color& cloth, const std::array<Color, 3>& wares) {
     Model stall(Voxel);
     stall.Walls({-13, 0, 0}, {13, 7, 7}, Siding(LightWood)).Box({-14, 8, -1}, {14, 8, 8}, Wood);
-    for (const int x : {-13, 13}) {
-        stall.Box({x, 0, 7}, {x, 22, 7}, DarkWood).Box({x, 0, -7}, {x, 22, -7}, DarkWood);
-    }
     for (int x = -11; const Color& ware : wares) {
         stall.Box({x, 9, 1}, {x + 6, 9, 6}, DarkWood).Box({x + 1, 9, 2}, {x + 5, 10, 5}, ware);
         stall.Box({x + 2, 11, 2}, {x + 4, 11, 4}, ware.Shaded(1.08f));
@@ -54,7 +51,8 @@ Model Stall(const Color& cloth, const std::array<Color, 3>& wares) {
     const Brush stripes = Stripes(Along::X, 4, cloth, White);
     stall.Gable({-16, 22, -10}, {15, 26, 10}, Along::X, stripes).Gable({-15, 20, -10}, {14, 24, 10}, Along::X, Air);
     for (const int z : {-10, 10}) stall.Box({-16, 21, z}, {15, 22, z}, stripes);
-    for (const int x : {-13, 13}) stall.Box({x, 22, -9}, {x, 22, 9}, DarkWood);
+    for (const int x : {-13, 13})
+        stall.Walls({x, 0, -7}, {x, 22, 7}, DarkWood, Along::X).Box({x, 22, -9}, {x, 22, 9}, DarkWood);
     return stall.PivotOnGround();
 }
 
