@@ -26,7 +26,7 @@ TEST(Model, DrawsShapes) {
         {Model().Cylinder(Along::Z, {0.5f, 0.5f, 0}, 2, 1, Blue), ".##./####/####/.##."},
         {Model().Wedge({-4, 0, 0}, {-1, 1, 0}, Side::Left, Blue), "##../####"},
         {Model().Gable({-2, 0, 0}, {2, 2, 0}, Along::Z, Blue), "..#../.###./#####"},
-        {Model().Line({3, 0, 0}, {0, 1, 0}, Blue), "###./..##"},
+        {Model().Line({4, 0, 0}, {0, 1, 0}, Blue), "###../..###"},
         {Model().Box({1, 0, 0}, {2, 0, 0}, Blue).Dot({-2, 0, 0}, Red).Mirror(), "r#.##"},
         {Model().Dot({0, 0, 0}, Red).Dot({1, 0, 0}, Blue).Mirror(Along::X, -0.5f), "#rr#"},
         {Model().Box({0, 0, 0}, {3, 0, 0}, Blue).Carve({1, 0, 0}, {1, 0, 0}).Box({1, 0, 0}, {2, 9, 0}, Paint(Red)),

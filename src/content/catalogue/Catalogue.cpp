@@ -1,6 +1,7 @@
 #include "content/catalogue/Catalogue.h"
 
 #include "content/characters/Characters.h"
+#include "content/props/PropEntries.h"
 #include "content/weapons/Explosives.h"
 #include "content/weapons/Guns.h"
 #include "content/weapons/SpecialGuns.h"
@@ -12,6 +13,7 @@ std::vector<SpawnObject> Catalogue() {
     const auto add = [&items](const std::vector<SpawnObject>& more) {
         items.insert(items.end(), more.begin(), more.end());
     };
+    add(Props::Entries());
     add(Guns::Entries());
     add(SpecialGuns::Entries());
     add(Explosives::Entries());

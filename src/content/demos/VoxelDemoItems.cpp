@@ -22,6 +22,7 @@ struct Charge {
     float radius;
     float force;
     Effects::BlastSize size;
+    AudioClip sound;
 };
 
 void Jolt(const AudioClip& sound, float seconds, float metres) {
@@ -40,8 +41,7 @@ Template<> LitBomb(const Charge& charge) {
                 bomb.force = charge.force;
                 bomb.triggerDelay = 1.2f;
                 bomb.particle = Effects::AddExplosion(root, charge.size);
-                bomb.onExplode.Add(bomb,
-                                   [] { Jolt(CommonSounds::Crumbles(MaterialLevel::brick).front(), 0.3f, 0.05f); });
+                bomb.onExplode.Add(bomb, [sound = charge.sound] { Jolt(sound, 0.3f, 0.05f); });
             }};
 }
 
@@ -76,11 +76,19 @@ SharedController SwingController() {
 }  // namespace
 
 Demo_Weapon& AddBomb(Camera& camera) {
-    return AddThrown(camera, {.model = "DemoBomb", .radius = 2.2f, .force = 15, .size = Effects::BlastSize::Small});
+    return AddThrown(camera, {.model = "DemoBomb",
+                              .radius = 2.2f,
+                              .force = 15,
+                              .size = Effects::BlastSize::Small,
+                              .sound = {"Sounds/ExplosionSmall.wav"}});
 }
 
 Demo_Weapon& AddKeg(Camera& camera) {
-    return AddThrown(camera, {.model = "DemoKeg", .radius = 4, .force = 40, .size = Effects::BlastSize::Medium});
+    return AddThrown(camera, {.model = "DemoKeg",
+                              .radius = 4,
+                              .force = 40,
+                              .size = Effects::BlastSize::Medium,
+                              .sound = {"Sounds/ExplosionMedium.wav"}});
 }
 
 Demo_Weapon& AddMallet(Camera& camera) {

@@ -4,8 +4,8 @@
 #include "content/maps/ProgressScreen.h"
 #include "content/scenes/PlayScene.h"
 #include "content/voxels/Breakable.h"
-#include "content/weapons/Pickups.h"
 #include "content/weapons/Explosives.h"
+#include "content/weapons/Pickups.h"
 #include "game/sandbox/LoadVoxelSceneHelper.h"
 
 namespace Rubbleyard {

@@ -30,28 +30,6 @@ namespace {
 constexpr LayerMask Touchable{Layers::Default, Layers::Ground, Layers::Limb};
 constexpr int ImpactsInAdvance = 8;
 
-void SetLayerRules() {
-    using namespace Layers;
-    // Body parts ride on the bones inside the limbs, which do the colliding for them.
-    Physics::SetLayerRules(BodyPart, LayerMask::All(), LayerRule::Ignore);
-    Physics::SetLayerRules(BodyPart, {Default, LaserSword}, LayerRule::TriggersOnly);
-    // Rubble lands on the world, but trips nobody and does not jostle itself.
-    Physics::SetLayerRules(Debris, {Debris, Player, CharacterCapsule, Limb, Shell, LaserSword}, LayerRule::Ignore);
-    Physics::SetLayerRules(Shell, {Shell, CharacterCapsule}, LayerRule::Ignore);
-    Physics::SetLayerRule(CharacterCapsule, Limb, LayerRule::Ignore);
-}
-
-SceneObject& CreateCameraAndSun() {
-    SceneObject& eye = SceneObject::Create("MainCamera");
-    eye.SetTag(Tags::MainCamera);
-    eye.Add<Camera>().layers = LayerMask::AllBut({Layers::FirstPersonWeapon});
-    eye.Add<CameraRig>();
-    eye.Add<AudioListener>();
-    eye.Add<PostVolume>();
-    SceneObject::Create("Sun", {}, Quat::Euler(48, 35, 0)).Add<Light>(LightKind::Sun);
-    return eye;
-}
-
 void AddSounds(SceneObject& managers) {
     SoundManager& sounds = managers.Add<SoundManager>();
     for (Ref<AudioSource>& source : sounds.sounds) source = managers.Add<AudioSource>();
@@ -96,9 +74,31 @@ GameManager& AddGameManager(SceneObject& managers, const PlaySceneDesc& desc) {
 
 }  // namespace
 
+void SetLayerRules() {
+    using namespace Layers;
+    // Body parts ride on the bones inside the limbs, which do the colliding for them.
+    Physics::SetLayerRules(BodyPart, LayerMask::All(), LayerRule::Ignore);
+    Physics::SetLayerRules(BodyPart, {Default, LaserSword}, LayerRule::TriggersOnly);
+    // Rubble lands on the world, but trips nobody and does not jostle itself.
+    Physics::SetLayerRules(Debris, {Debris, Player, CharacterCapsule, Limb, Shell, LaserSword}, LayerRule::Ignore);
+    Physics::SetLayerRules(Shell, {Shell, CharacterCapsule}, LayerRule::Ignore);
+    Physics::SetLayerRule(CharacterCapsule, Limb, LayerRule::Ignore);
+}
+
+SceneObject& CreateCameraAndSun() {
+    SceneObject& eye = SceneObject::Create("MainCamera");
+    eye.SetTag(Tags::MainCamera);
+    eye.Add<Camera>().layers = LayerMask::AllBut({Layers::FirstPersonWeapon});
+    eye.Add<AudioListener>();
+    eye.Add<PostVolume>();
+    SceneObject::Create("Sun", {}, Quat::Euler(48, 35, 0)).Add<Light>(LightKind::Sun);
+    return eye;
+}
+
 void BuildPlayScene(const PlaySceneDesc& desc) {
     SetLayerRules();
     SceneObject& eye = CreateCameraAndSun();
+    eye.Add<CameraRig>();
     CreateShell();
     CreateEffectPools();
 
