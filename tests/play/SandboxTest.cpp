@@ -6,7 +6,6 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/sandbox/RewardPickupItem.h"
-#include "game/sandbox/SpawnObjectManager.h"
 #include "game/weapons/GunController.h"
 #include "play/PlayTest.h"
 #include "support/play/Controls.h"
@@ -48,8 +47,9 @@ void ExpectTidyControls() {
 }
 
 TEST_F(Sandbox, FollowsTheFirstRunGuide) {
-    StartPlaying();
-    SpawnObjectManager::Instance()->CheckTutorial();
+    Start({.scene = Scenes::Home});
+    WaitFor("Town");
+    Tap("Town");
     WaitFor("GuideTarget");
     EXPECT_FALSE(CanTap("Joystick")) << "only the hole takes a finger";
     for (int step = 0; step < 4; ++step) {
@@ -65,7 +65,10 @@ TEST_F(Sandbox, FollowsTheFirstRunGuide) {
     Screenshot("sandbox-drag-tutorial");
     WaitUntil([] { return !IsVisible("DragTutorial"); });
 
-    SpawnObjectManager::Instance()->CheckTutorial();
+    Restart();
+    WaitFor("Town");
+    Tap("Town");
+    WaitFor("Spawn");
     EXPECT_FALSE(IsVisible("GuideTarget"));
 }
 

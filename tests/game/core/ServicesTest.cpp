@@ -13,13 +13,14 @@ class EffectPoolTest : public WorldTest {
 protected:
     EffectPoolTest() {
         const Template<> effect("effect", [](SceneObject& root) { root.Add<SceneObjectParticleEmiter>(); });
-        const Template<EffectPoolManager::Pool> pool("pool", [&](SceneObject& root) -> auto& {
-            auto& factory = root.Add<EffectPoolManager::Pool>();
-            factory.original = effect;
-            factory._count = 2;
-            factory._content = root;
-            return factory;
-        });
+        const Template<EffectPoolManager::Pool> pool(
+            "pool", [&](SceneObject & root) -> auto& {
+                auto& factory = root.Add<EffectPoolManager::Pool>();
+                factory.original = effect;
+                factory._count = 2;
+                factory._content = root;
+                return factory;
+            });
         for (int level = 0; level <= Brick; ++level) effects.gunImpacts.emplace_back(pool.Instantiate());
     }
 
@@ -59,16 +60,18 @@ using CoreServicesTest = WorldTest;
 
 TEST_F(CoreServicesTest, FloatingTextsRiseAndGoOneByOne) {
     auto& logger = SceneObject::Create("logger").Add<ToastMessageLogger>();
-    logger.newmessageObject = {"text", [](SceneObject& root) -> auto& { return root.Add<UiText>(); }};
-    logger.LogMessage("first");
-    RunSeconds(1);
-    logger.LogMessage("second");
-    RunSeconds(1.1f);
-    ASSERT_EQ(logger.Object().Children().size(), 1);
-    const UiText& left = logger.Object().Children()[0]->Require<UiText>();
-    EXPECT_EQ(left.text, "second");
-    EXPECT_GT(left.GetTransform().LocalPosition().y, -300);
+    logger.newmessageObject = {"text", [](SceneObject & root) -> auto& {return root.Add<UiText>();
 }
+};  // namespace
+logger.LogMessage("first");
+RunSeconds(1);
+logger.LogMessage("second");
+RunSeconds(1.1f);
+ASSERT_EQ(logger.Object().Children().size(), 1);
+const UiText& left = logger.Object().Children()[0]->Require<UiText>();
+EXPECT_EQ(left.text, "second");
+EXPECT_GT(left.GetTransform().LocalPosition().y, -300);
+}  // namespace Rubbleyard
 
 TEST_F(CoreServicesTest, ATriggerRelayHearsOnlyStrangersOnItsLayers) {
     SceneObject& root = SceneObject::Create("mine");

@@ -1,7 +1,6 @@
-#include "game/player/CameraLook.h"
-
 #include "engine/render/Camera.h"
 #include "engine/ui/UiSystem.h"
+#include "game/player/CameraLook.h"
 #include "support/WorldTest.h"
 
 namespace Rubbleyard {

@@ -1,5 +1,4 @@
 #include "game/sandbox/TouchEventManager.h"
-
 #include "support/WorldTest.h"
 
 namespace Rubbleyard {
