@@ -142,6 +142,7 @@ TEST_F(Sandbox, DragsAPropByThePointItWasGrabbedAt) {
     StartPlaying();
     const Ref crate = Spawn("Crate");
     Wait(1);
+    LookAt(CenterOf(*crate));
     const Vec3 angles = ViewAngles();
     const Vec3 resting = CenterOf(*crate);
     Choose("Crate");

@@ -16,6 +16,8 @@ constexpr float Padding = 10;
 constexpr Vec2 TabSize{96, Theme::Target};
 constexpr Vec2 ItemSize{112, 112};
 constexpr float Spacing = 6;
+/// Behind the icons, many of which are dark.
+constexpr Color Spotlight = Color::Hex(0x7f92b3);
 
 /// Narrows the cells of a row when they would not all fit.
 class FitRow final : public Component {
@@ -30,7 +32,7 @@ public:
 Template<> ItemButton() {
     return {"Item", [](SceneObject& root) {
                 auto& item = Ui::MakeSelectable<UIObjectSpawnSelectedButton>(
-                    Ui::MakeButton(root, Ui::BoxFace(Ui::ButtonLook::Raised)));
+                    Ui::MakeButton(root, Sprite::Box(Theme::ControlRadius).Graded(Spotlight, Theme::Raised)));
                 item.iconObject = Ui::AddImage(root, "Icon", UiBox::Fill(4, 4, 4, 32), {});
                 item.nameLabel = Ui::AddLabel(root, "Label", UiBox::Fill(3, ItemSize.y - 34, 3, 3),
                                               {.size = 14, .style = FontStyle::Bold, .wrap = true});
@@ -59,7 +61,7 @@ void AddTabs(SceneObject& header, SpawnPanel& panel) {
 }  // namespace
 
 void MakeSpawnDrawer(SceneObject& root, SpawnPanel& panel) {
-    Ui::MakePanel(SetBox(root, UiBox::Row(Top, TabSize.y + ItemSize.y + 3 * Padding, Theme::Margin)));
+    Ui::MakePanel(SetBox(root, UiBox::Row(Top, TabSize.y + ItemSize.y + 3 * Padding, Theme::Margin)), Theme::Window.WithAlpha(0.88f));
     panel.totalObjects = Catalogue();
     panel.itemButton = ItemButton();
 

@@ -7,10 +7,14 @@
 namespace Rubbleyard::Kelmora {
 namespace {
 
+class HubWithoutPlayer : public GameManager {
+    void OnInitialize() override {}
+};
+
 class HardBody : public VoxelTest {
 protected:
     HardBody() {
-        SceneObject::Create("Game").Add<GameManager>();
+        SceneObject::Create("Game").Add<HubWithoutPlayer>();
         Physics::SetGravity({});
     }
 
