@@ -61,7 +61,8 @@ void AddTabs(SceneObject& header, SpawnPanel& panel) {
 }  // namespace
 
 void MakeSpawnDrawer(SceneObject& root, SpawnPanel& panel) {
-    Ui::MakePanel(SetBox(root, UiBox::Row(Top, TabSize.y + ItemSize.y + 3 * Padding, Theme::Margin)), Theme::Window.WithAlpha(0.88f));
+    Ui::MakePanel(SetBox(root, UiBox::Row(Top, TabSize.y + ItemSize.y + 3 * Padding, Theme::Margin)),
+                  Theme::Window.WithAlpha(0.88f));
     panel.totalObjects = Catalogue();
     panel.itemButton = ItemButton();
 

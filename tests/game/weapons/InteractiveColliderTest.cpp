@@ -1,8 +1,7 @@
-#include "game/weapons/InteractiveCollider.h"
-
 #include "engine/physics/Physics.h"
 #include "game/core/GameManager.h"
 #include "game/voxel/VoxelTest.h"
+#include "game/weapons/InteractiveCollider.h"
 
 namespace Rubbleyard::Kelmora {
 namespace {
