@@ -2,8 +2,10 @@
 
 #include "content/characters/Characters.h"
 #include "content/props/PropEntries.h"
+#include "content/props/Sliceables.h"
 #include "content/weapons/Explosives.h"
 #include "content/weapons/Guns.h"
+#include "content/weapons/Melee.h"
 #include "content/weapons/SpecialGuns.h"
 
 namespace Rubbleyard {
@@ -18,6 +20,8 @@ std::vector<SpawnObject> Catalogue() {
     add(SpecialGuns::Entries());
     add(Explosives::Entries());
     add(Characters::CatalogueItems());
+    add(Melee::Entries());
+    add(Sliceables::Entries());
     return items;
 }
 

@@ -46,7 +46,7 @@ private:
         for (SceneObject* root : RootObjects()) {
             if (root->HasTag(Tags::Player)) root->Destroy();
         }
-        Sliceables::Place(Sliceables::Kinds()[served++ % Sliceables::Kinds().size()], site);
+        Sliceables::Place(served++, site);
     }
 
     std::size_t served = 0;

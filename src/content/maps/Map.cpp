@@ -2,6 +2,7 @@
 
 #include "content/maps/Land.h"
 #include "content/maps/ProgressScreen.h"
+#include "content/props/Sliceables.h"
 #include "content/scenes/PlayScene.h"
 #include "content/voxels/Breakable.h"
 #include "content/weapons/Explosives.h"
@@ -35,6 +36,7 @@ void Furnish(const MapPlaces& places) {
     BuildPlayScene({.respawnPoints = respawnPoints});
     for (const Site& site : places.explosives) PlaceBarrels(site);
     PlacePickups(places.pickups);
+    for (std::size_t i = 0; i < places.sliceables.size(); ++i) Sliceables::Place(i, places.sliceables[i]);
 }
 
 }  // namespace

@@ -17,7 +17,6 @@ constexpr std::string_view LeftReach = "Left reach";
 constexpr Vec3 HipPose{0.23f, -0.25f, 0.5f};
 /// Puts the sight line of the guns' models on the eye's.
 constexpr Vec3 ScopePose{0, -0.195f, 0.42f};
-constexpr float RaisedBladePitch = -60;
 /// An explosive flies the way it points, and its preview needs a rising arc.
 constexpr float LobPitch = -20;
 

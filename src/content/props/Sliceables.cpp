@@ -13,6 +13,14 @@
 namespace Rubbleyard::Sliceables {
 namespace {
 
+struct Kind {
+    /// It has to be solid and about convex, for the sake of the caps.
+    std::string_view model;
+    /// The colour of a cut.
+    Color inside;
+    float mass;
+};
+
 constexpr Kind AllKinds[]{
     {"Watermelon", Color::Hex(0xff5a64), 8},
     {"Pumpkin", Palette::Amber, 9},
@@ -41,7 +49,7 @@ std::vector<Kelmora::MeshQuad> UnmergedFaces(const Kelmora::VoxelData& grid) {
 
 /// Upright and in metres, about its middle cell.
 MeshPtr SliceableMesh(std::string_view model) {
-    const Kelmora::VoxelData grid = GridOf(model);
+    const Kelmora::VoxelData& grid = CellsOf(model);
     const Vec3 middle = grid.Size() / 2;
     const float voxelSize = InfoOf(model).voxelSize;
     const auto standUp = [](const Vec3& v) { return Vec3(v.x, v.z, -v.y); };
@@ -69,17 +77,14 @@ void Build(SceneObject& root, const Kind& kind) {
     root.Add<SpawnObjectBehavior>();
 }
 
-}  // namespace
-
-std::span<const Kind> Kinds() {
-    return AllKinds;
-}
-
 Template<> TemplateOf(const Kind& kind) {
     return {std::string(kind.model), [kind](SceneObject& root) { Build(root, kind); }};
 }
 
-SceneObject& Place(const Kind& kind, const Site& site) {
+}  // namespace
+
+SceneObject& Place(std::size_t number, const Site& site) {
+    const Kind& kind = AllKinds[number % std::size(AllKinds)];
     return TemplateOf(kind).Instantiate({site.Position(InfoOf(kind.model).bounds.Extents().y), site.Rotation()});
 }
 

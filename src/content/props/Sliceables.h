@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-#include <string_view>
 #include <vector>
 
 #include "content/maps/MapPlan.h"
@@ -10,19 +8,8 @@
 /// The loose things that a laser blade cuts in two. Nothing else harms them.
 namespace Rubbleyard::Sliceables {
 
-struct Kind {
-    /// It has to be solid and about convex, for the sake of the caps.
-    std::string_view model;
-    /// The colour of a cut.
-    Color inside;
-    float mass = 5;
-};
-
-std::span<const Kind> Kinds();
-/// Its origin is in its middle.
-Template<> TemplateOf(const Kind& kind);
-/// Sets one down on a level surface.
-SceneObject& Place(const Kind& kind, const Site& site);
+/// Sets one down on a level surface. Rising numbers go round the kinds.
+SceneObject& Place(std::size_t number, const Site& site);
 
 std::vector<SpawnObject> Entries();
 

@@ -1,5 +1,6 @@
 #include "content/scenes/Scenes.h"
 
+#include "content/demos/BladeDemo.h"
 #include "content/demos/VoxelDemo.h"
 #include "content/maps/Map.h"
 #include "content/shell/HomeMenu.h"
@@ -19,7 +20,7 @@ std::vector<SceneDesc> All() {
 
     scenes.push_back({"Voxel demo", BuildVoxelDemo});
 
-    scenes.push_back({"Blade demo", [] {}});
+    scenes.push_back({"Blade demo", BuildBladeDemo});
     return scenes;
 }
 

@@ -32,11 +32,15 @@ const ModelInfo& InfoOf(std::string_view model) {
                   [&] { return ModelInfo::FromText(Required(Package().ReadText(ModelInfoPath(model)), model)); });
 }
 
-MeshPtr MeshOf(std::string_view model) {
+const Kelmora::VoxelData& CellsOf(std::string_view model) {
     return Cached(model, [&] {
         const VoxFile file = ReadVoxFile(Required(Package().ReadBytes(ModelPath(model)), model));
-        return Kelmora::MeshGrid(Kelmora::VoxToVoxelData::GenerateVoxelData(*file.models.at(0)));
+        return Kelmora::VoxToVoxelData::GenerateVoxelData(*file.models.at(0));
     });
+}
+
+MeshPtr MeshOf(std::string_view model) {
+    return Cached(model, [&] { return Kelmora::MeshGrid(CellsOf(model)); });
 }
 
 std::shared_ptr<const ByteStored> StoredModel(std::string_view model) {

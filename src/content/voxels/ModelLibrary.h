@@ -12,9 +12,15 @@
 namespace Rubbleyard {
 
 struct ByteStored;
+namespace Kelmora {
+class VoxelData;
+}
 
 /// A model's bounds and marks, in metres from its pivot.
 const ModelInfo& InfoOf(std::string_view model);
+
+/// The grid of a file's first model.
+const Kelmora::VoxelData& CellsOf(std::string_view model);
 
 /// The mesh of a file's first model, in the file's axes and in cells. `AddModel` stands it up.
 MeshPtr MeshOf(std::string_view model);
