@@ -54,7 +54,8 @@ Sound BladeSwitch() {
 
 Sound BladeHit() {
     const Sound zap = Modulated({900, 180}, 0.35f, 1.41f, 6).Decay(0.05f);
-    return (zap * 0.6f + Crackle({2200, 200}, 0.4f).Decay(0.08f) + Noise(0.3f).HighPass(3500).Decay(0.06f) * 0.4f).Drive(2);
+    return (zap * 0.6f + Crackle({2200, 200}, 0.4f).Decay(0.08f) + Noise(0.3f).HighPass(3500).Decay(0.06f) * 0.4f)
+        .Drive(2);
 }
 
 }  // namespace

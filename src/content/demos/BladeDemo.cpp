@@ -73,8 +73,9 @@ SharedController RobotController() {
     const Transition toHit{"Hit", {Condition::Triggered(Example_Demo::HitTrigger)}};
     return MakeController(
         {.parameters = {{std::string(Example_Demo::IdleTrigger)}, {std::string(Example_Demo::HitTrigger)}},
-         .layers = {{.states = {{.name = "Idle", .clip = idle, .transitions = {toIdle, toHit}},
-                                {.name = "Hit", .clip = hit, .transitions = {toIdle, {.to = "Idle", .atEnd = true}}}}}}});
+         .layers = {
+             {.states = {{.name = "Idle", .clip = idle, .transitions = {toIdle, toHit}},
+                         {.name = "Hit", .clip = hit, .transitions = {toIdle, {.to = "Idle", .atEnd = true}}}}}}});
 }
 
 void CreateRobot(Example_Demo& demo) {

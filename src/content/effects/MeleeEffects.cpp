@@ -78,7 +78,8 @@ Template<> StormStrike(float radius) {
                 SceneObject& bolts = root.AddChild("Bolts", {}, Upwards().Inverse());
                 AddBolt(bolts, Axis::Up * SkyHeight, 0.16f);
                 for (int arc = 0; arc < Arcs; ++arc) {
-                    const Quat heading = Quat::Euler(Random().Real(-20, 5), FullTurn * static_cast<float>(arc) / Arcs, 0);
+                    const Quat heading =
+                        Quat::Euler(Random().Real(-20, 5), FullTurn * static_cast<float>(arc) / Arcs, 0);
                     AddBolt(bolts, heading * Axis::Forward * radius * 0.7f, 0.05f);
                 }
                 bolts.DestroyAfter(BoltSeconds);

@@ -113,7 +113,8 @@ SceneObject& AddArms(SceneObject& head, CameraFreelookController& rig) {
     holder.RangedPosition = tilt.AddChild("Ranged").GetTransform();
     holder.StablePosition =
         tilt.AddChild("Stable", {0.05f, 0, 0.05f}, Quat::Euler(RaisedBladePitch, 0, 0)).GetTransform();
-    holder.ExplosivePosition = tilt.AddChild("Explosive", {0.03f, 0.05f, 0.03f}, Quat::Euler(LobPitch, 0, 0)).GetTransform();
+    holder.ExplosivePosition =
+        tilt.AddChild("Explosive", {0.03f, 0.05f, 0.03f}, Quat::Euler(LobPitch, 0, 0)).GetTransform();
 
     AddHand(sway, holder, {"RightHand", WeaponParts::Model, "Right reach", {0.3f, -0.29f, 0.52f}, {0.42f, -0.55f, 0}});
     AddHand(sway, holder, {"LeftHand", WeaponParts::Support, LeftReach, {-0.3f, -0.7f, 0.3f}, {-0.22f, -0.62f, 0.2f}});

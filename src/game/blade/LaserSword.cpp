@@ -163,7 +163,8 @@ void LaserSword::Slice(Collider& target) {
     const Vec3 otherEnd = origin->Position();
     const Vec3 normal = Normalized(Cross(oneEnd - collStartPoint, otherEnd - collStartPoint));
     const MaterialPtr cap = slicedMaterial ? slicedMaterial : renderer->materials.front();
-    const auto pieces = MeshSlicer::CutIntoPieces(target.Object(), (collStartPoint + oneEnd + otherEnd) / 3.0f, normal, cap);
+    const auto pieces =
+        MeshSlicer::CutIntoPieces(target.Object(), (collStartPoint + oneEnd + otherEnd) / 3.0f, normal, cap);
     if (!pieces) return;
 
     // Off at once: until the frame ends it would shove the new piece, and could be cut a second time.

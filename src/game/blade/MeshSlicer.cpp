@@ -94,7 +94,8 @@ private:
 
     void Fill(const Outline& outline, std::size_t submesh) {
         const Vec3& normal = bladePlane.normal;
-        const Vec3 center = std::accumulate(outline.begin(), outline.end(), Vec3()) / static_cast<float>(outline.size());
+        const Vec3 center =
+            std::accumulate(outline.begin(), outline.end(), Vec3()) / static_cast<float>(outline.size());
         const Vec3 up{normal.y, -normal.x, normal.z};
         const Vec3 left = Cross(normal, up);
         const auto cornerAt = [&](const Vec3& point) {

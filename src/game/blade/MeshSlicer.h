@@ -7,8 +7,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/scene/SceneObject.h"
 
-/// Cuts meshes in two and closes the cuts. A cap is a fan about the middle of its outline, so it is right for shapes that
-/// are roughly convex and whose triangles meet corner to corner.
+/// Cuts meshes in two and closes the cuts. A cap is a fan about the middle of its outline, so it is right for shapes
+/// that are roughly convex and whose triangles meet corner to corner.
 namespace Rubbleyard::Tavrensk::MeshSlicer {
 
 /// The points p with Dot(normal, p) + distance > 0 are on its positive side.

@@ -13,8 +13,8 @@ inline constexpr float SamePlace = 1e-10f;
 using Outline = std::vector<Vec3>;
 
 /// Chains segments, given as pairs of points, into outlines. Each starts with the first segment whose first point is in
-/// no outline yet, and grows at its end for as long as a segment leads on to a new point. Where several do, it takes the
-/// next one in the list after the one that it took last, going round.
+/// no outline yet, and grows at its end for as long as a segment leads on to a new point. Where several do, it takes
+/// the next one in the list after the one that it took last, going round.
 std::vector<Outline> ChainOutlines(std::span<const Vec3> segments);
 
 }  // namespace Rubbleyard::Tavrensk

@@ -1,8 +1,7 @@
-#include "game/blade/MeshSlicer.h"
-
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/scene/Random.h"
+#include "game/blade/MeshSlicer.h"
 #include "oracles/PlainOutlines.h"
 #include "support/MeshMeasures.h"
 #include "support/WorldTest.h"

@@ -45,7 +45,8 @@ protected:
         weapon.attackDuration = 0.3f;
         weapon.attackMask = weapon.fpsHitMask = {Layers::Default};
         for (std::size_t level = 0; level < MaterialLevelCount; ++level) {
-            weapon.hitImpacts[level] = {"Impact", [this, level](SceneObject&) { impacts.push_back(MaterialLevel(level)); }};
+            weapon.hitImpacts[level] = {"Impact",
+                                        [this, level](SceneObject&) { impacts.push_back(MaterialLevel(level)); }};
         }
         weapon.stayImpact = {"Mark", [](SceneObject&) {}};
         return weapon;
