@@ -1,6 +1,7 @@
 #include "content/audio/CommonSounds.h"
 #include "content/ui/Theme.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/input/DesktopTouch.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PostVolume.h"
@@ -12,6 +13,7 @@
 #include "game/player/HealthManager.h"
 #include "game/sandbox/SpawnObjectManager.h"
 #include "game/shell/Loading.h"
+#include "game/weapons/GunController.h"
 #include "play/PlayTest.h"
 
 namespace Rubbleyard {
@@ -107,10 +109,55 @@ TEST_F(Shell, AFirstLaunchLeadsThroughBothMaps) {
     WaitFor("Spawn");
 }
 
+TEST_F(Shell, ADeadPlayerRespawnsOrQuits) {
+    StartPlaying({.scene = Scenes::ProvingGround});
+    const Ref<HealthManager> health = FindComponent<HealthManager>();
+    const auto treadOnMinesUntilDead = [&] {
+        for (int mines = 0; health->isAlive() && mines < 10; ++mines) {
+            const Ref<SceneObject> mine = Spawn("Land Mine", Ahead(2));
+            Wait(1.5f);
+            PushStick({0, 1});
+            WaitUntil([&] { return !mine || !health->isAlive(); }, 3);
+            ReleaseStick();
+        }
+        WaitFor("Respawn", 1);
+    };
+
+    treadOnMinesUntilDead();
+    Screenshot("shell-death");
+    EXPECT_FALSE(CanTap("Spawn"));
+    Tap("Respawn");
+    WaitUntil([&] { return health->currentHealth() == health->maxHealth && CanTap("Spawn"); }, 1);
+
+    treadOnMinesUntilDead();
+    Tap("Quit");
+    Arrive(Scenes::Home);
+    EXPECT_TRUE(CanTap("Town"));
+}
+
+TEST_F(Shell, OnADesktopOneWalksLooksAndFiresAtOnce) {
+    StartPlaying({.scene = Scenes::ProvingGround});
+    auto& gun = dynamic_cast<GunController&>(*HeldWeapon());
+    const Vec3 start = Feet();
+    DesktopTouch& desktop = Use<DesktopTouch>();
+    desktop.KeyDown(Key::W);
+    desktop.KeyDown(Key::F);
+    RunFrames(3);
+    desktop.MouseDown(MouseButton::Left, {700, 500});
+    for (float x = 700; x < 900; x += 8) {
+        desktop.MouseMove({x, 500});
+        RunFrames();
+    }
+    Screenshot("shell-desktop");
+    EXPECT_GT(Distance(Feet(), start), 1);
+    EXPECT_GT(YawOf(Camera::Main()->GetTransform().Forward()), 10);
+    EXPECT_LT(gun.currentArmor, gun.maxArmor);
+}
+
 TEST_F(Shell, EverySettingIsKeptAndInForceAfterARestart) {
     Start({.scene = Scenes::Home});
     Press("Settings");
-    for (const char* control : {"Low", "Sound", "Music", "Shadows", "Invert X", "Invert Y"}) Press(control);
+    for (const char* control : {"Low", "Sound", "Music", "Soft shadows", "Invert X", "Invert Y"}) Press(control);
     Drag("Sensitivity", Spot::OnScreen(1, 0.5f));
     Screenshot("shell-settings");
     Tap("Modals/Picture");
@@ -159,6 +206,11 @@ TEST_F(Shell, ResetRestoresTheDefaultsAndTheirLevelOutlastsARestart) {
     EXPECT_EQ(Use<AudioMixer>().Volume("sfx"), 0);
     Restart();
     EXPECT_EQ(Use<Quality>().Level(), Setting::SettingData().graphicLevel);
+
+    Press("Settings");
+    Press("Soft shadows");
+    CloseWindow();
+    EXPECT_TRUE(Use<Quality>().ActivePipeline().softShadows);
 }
 
 TEST_F(Shell, EachPictureOptionChangesThePicture) {

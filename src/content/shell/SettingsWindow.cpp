@@ -58,7 +58,7 @@ View& BuildSettings(SceneObject& root) {
     popup.sound = AddSwitch(popup, "Sound", Cell(0, 0), &SettingPopup::ChangeSound);
     popup.music = AddSwitch(popup, "Music", Cell(1, 0), &SettingPopup::ChangeMusic);
     popup.blood = AddSwitch(popup, "Blood", Cell(0, 1), &SettingPopup::ChangeBlood);
-    popup.shadow = AddSwitch(popup, "Shadows", Cell(1, 1), &SettingPopup::ChangeShadow);
+    popup.shadow = AddSwitch(popup, "Soft shadows", Cell(1, 1), &SettingPopup::ChangeShadow);
     popup.invertX = AddSwitch(popup, "Invert X", Cell(0, 2), &SettingPopup::ChangeInvertX);
     popup.invertY = AddSwitch(popup, "Invert Y", Cell(1, 2), &SettingPopup::ChangeInvertY);
 

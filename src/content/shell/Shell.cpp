@@ -2,6 +2,7 @@
 
 #include "content/shell/Windows.h"
 #include "content/ui/Widgets.h"
+#include "engine/render/Quality.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/views/ModalContainer.h"
@@ -16,21 +17,23 @@
 namespace Rubbleyard {
 namespace {
 
-/// The settings and the picture options each store a quality level, and the later to apply it wins. This makes the
-/// picture options follow the settings, so that a change of scene undoes neither.
-class LevelFollower final : public Component {
+/// Makes the picture follow the settings: in the shadow switch, and in the quality level, which the picture options
+/// store too and would otherwise undo at the start of each scene.
+class SettingFollower final : public Component {
 public:
     void OnStart() override {
-        EventBus::AddListener(Setting::SETTING, *this, &LevelFollower::Store);
-        Store();
+        EventBus::AddListener(Setting::SETTING, *this, &SettingFollower::Follow);
+        Follow();
         QualityOptions::ApplyLevel();
     }
 
-    void OnDestroy() override { EventBus::RemoveListener(Setting::SETTING, *this, &LevelFollower::Store); }
+    void OnDestroy() override { EventBus::RemoveListener(Setting::SETTING, *this, &SettingFollower::Follow); }
 
 private:
-    void Store() {
-        Use<Preferences>().SetInt(QualityOptions::QualityLevel, Setting::Instance()->currentSetting.graphicLevel);
+    void Follow() {
+        const Setting::SettingData& record = Setting::Instance()->currentSetting;
+        Use<Preferences>().SetInt(QualityOptions::QualityLevel, record.graphicLevel);
+        Use<Quality>().Pipeline(record.graphicLevel).softShadows = record.shadowOn;
     }
 };
 
@@ -50,7 +53,7 @@ void CreateShell() {
     shell.Add<Setting>();
     // Each scene's `Setting` sets the resolution anew, so each scene has to restore the player's choice.
     shell.Add<Load_Settings>().isFirstScene = true;
-    shell.Add<LevelFollower>();
+    shell.Add<SettingFollower>();
     shell.Add<ConfirmDialogManager>();
     CreateNavigation();
 }

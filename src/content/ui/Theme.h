@@ -9,7 +9,7 @@ namespace Rubbleyard::Theme {
 /// A window, which hides what is behind it.
 inline constexpr Color Window = Color::Hex(0x1c2433);
 /// A panel or a control over the scene.
-inline constexpr Color Panel = Color::Hex(0x1c2433, 0.78f);
+inline constexpr Color Panel = Color::Hex(0x1c2433, 0.88f);
 /// A control on a panel.
 inline constexpr Color Raised = Color::Hex(0x36435a);
 /// A track or a well in a panel.
