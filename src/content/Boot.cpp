@@ -3,14 +3,14 @@
 #include "content/shell/LoadingScreen.h"
 #include "content/shell/Shell.h"
 #include "content/ui/SystemToast.h"
-#include "game/ads/AdManager.h"
+#include "content/ads/AdObjects.h"
 
 namespace Rubbleyard {
 namespace {
 
 void CreatePersistentObjects() {
     SystemToastTemplate().Instantiate().MakePersistent();
-    SceneObject::Create("Ads").Add<AdManager>().Object().MakePersistent();
+    CreateAdObjects();
 }
 
 void Boot(std::vector<SceneDesc> scenes, int firstScene) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/host/Host.h"
 #include "engine/scene/Time.h"
 
 namespace Rubbleyard {
@@ -105,7 +106,8 @@ void AudioMixer::FollowSource(Voice& voice) {
 
 void AudioMixer::SendToDevice(Voice& voice) {
     ChannelState state = voice.state;
-    state.gain *= muted ? 0 : voice.volumeScale * GainOf(groupDecibels[IndexOf(voice.group)]);
+    const bool isSilent = muted || !Use<Host>().IsInForeground();
+    state.gain *= isSilent ? 0 : voice.volumeScale * GainOf(groupDecibels[IndexOf(voice.group)]);
     if (voice.channel != AudioDevice::NoChannel) {
         device->Update(voice.channel, state);
     } else {

@@ -26,7 +26,7 @@ public:
     /// Sets the exposed volume "sfx" or "music"; 0 dB leaves sounds as they are. Throws for any other name.
     void SetVolume(std::string_view name, float decibels);
     float Volume(std::string_view name) const;
-    /// Silences everything without touching the volumes.
+    /// Silences everything without touching the volumes, as going into the background does.
     void SetMuted(bool mute) { muted = mute; }
 
     /// Plays a sound effect once, from nowhere in particular.

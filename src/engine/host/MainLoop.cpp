@@ -4,7 +4,6 @@
 #include <thread>
 #include <utility>
 
-#include "engine/audio/AudioMixer.h"
 #include "engine/host/FramePainter.h"
 #include "engine/host/Host.h"
 #include "engine/host/WindowEvents.h"
@@ -55,7 +54,6 @@ void RunMainLoop(Window& window) {
         const SteadyClock::time_point now = SteadyClock::now();
         const float seconds = std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count();
         const bool isAway = !Use<Host>().IsInForeground();
-        Use<AudioMixer>().SetMuted(isAway);
         // A held game still gets frames, of no length, so that it hears of the change.
         World::Current().RunFrame(isAway && !Use<Display>().runInBackground ? 0 : seconds);
 

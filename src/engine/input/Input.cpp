@@ -21,6 +21,12 @@ void Input::FingerCancel(FingerId finger) {
     pending.push_back({finger, TouchPhase::Cancelled});
 }
 
+void Input::CancelAll() {
+    for (const Finger& finger : fingers) {
+        if (!finger.touch.IsLifted()) FingerCancel(finger.source);
+    }
+}
+
 void Input::ReadInput() {
     std::erase_if(fingers, [](const Finger& finger) { return finger.touch.IsLifted(); });
     for (Finger& finger : fingers) {

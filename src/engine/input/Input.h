@@ -46,6 +46,8 @@ public:
     void FingerMove(FingerId finger, const Vec2& position);
     void FingerUp(FingerId finger, const Vec2& position);
     void FingerCancel(FingerId finger);
+    /// Something has come between the game and the fingers that are down.
+    void CancelAll();
 
     void ReadInput() override;
 

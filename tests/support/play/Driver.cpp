@@ -10,6 +10,7 @@
 #include "engine/scene/Time.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Package.h"
+#include "services/local/ServiceConditions.h"
 
 namespace Rubbleyard {
 namespace {
@@ -41,6 +42,7 @@ void Driver::Launch() {
     world.emplace(WorldDesc{.seed = run.seed});
     Install(std::make_unique<DataFolder>(DataFiles().Path()));
     Use<Display>().SetWindowSize(run.windowSize);
+    Use<ServiceConditions>().fetchFailure = !run.ads;
     if (run.prepare) run.prepare();
     if (run.build) {
         BootGame(run.build);

@@ -1,0 +1,257 @@
+// The advertising rules on their own, in a scene that has nothing but the two buttons that ask for advertisements.
+
+#include "content/ui/Widgets.h"
+#include "engine/host/Host.h"
+#include "engine/input/Input.h"
+#include "game/ads/GoogleFirebase.h"
+#include "game/ads/MaxMediation.h"
+#include "play/AdsTest.h"
+#include "services/Services.h"
+
+namespace Rubbleyard {
+namespace {
+
+using Json = nlohmann::json;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class AdsRules : public Ads {
+protected:
+    /// Returns when every advertisement has had the time to load.
+    void Begin(RunDesc desc = {}) {
+        answers.clear();
+        desc.build = [this] {
+            SceneObject& canvas = Ui::CreateCanvas("Buttons", Theme::Order::Hud);
+            UiButton& reward = Ui::AddTextButton(canvas, "Reward", UiBox::At(Anchor::Left, {200, 0}, Vec2(200)), {});
+            reward.onClick.Add(reward, [this] { Manager().ShowReward([this](bool earned) { answers.push_back(earned); }); });
+            UiButton& marked = Ui::AddTextButton(canvas, "Marked", UiBox::At(Anchor::Right, {-200, 0}, Vec2(200)), {});
+            marked.onClick.Add(Manager(), &AdManager::ShowInterstitialDefault);
+        };
+        StartWithAds(std::move(desc));
+        Wait(2);
+    }
+
+    void BeginWithRemoteConfig(const std::string& text) { Begin({.files = {{std::string(RemoteConfigFile), text}}}); }
+
+    /// Taps the marked button every ten seconds, and says how many of those passed before an interstitial came.
+    int TapsUntilInterstitial() {
+        int taps = 0;
+        for (; taps < 20 && !IsVisible("Ad notice"); ++taps) {
+            Wait(10);
+            Tap("Marked");
+        }
+        WaitFor("Close ad");
+        Tap("Close ad");
+        Wait(1);
+        return taps;
+    }
+
+    /// The whole seconds between the next failed loads of a format.
+    std::vector<long> RetryGaps(AdFormat format, std::size_t count) {
+        const Referent listener;
+        std::vector<double> failures;
+        Use<MediationSdk>().EventsOf(format).loadFailed.Add(listener, [&] { failures.push_back(Time::Now()); });
+        WaitUntil([&] { return failures.size() > count; }, 300);
+        std::vector<long> gaps;
+        for (std::size_t i = 0; i < count; ++i) {
+            gaps.push_back(std::lround(failures[i + 1] - failures[i] - Conditions().adLoadTime));
+        }
+        return gaps;
+    }
+
+    void LeaveAndComeBack() {
+        Use<Host>().SetInForeground(false);
+        Use<Host>().SetInForeground(true);
+        RunFrames(3);
+    }
+
+    std::vector<bool> answers;
+};
+
+TEST_F(AdsRules, InterstitialsKeepTheRemoteIntervalAfterALongerFirstWait) {
+    BeginWithRemoteConfig(R"({"in_game_ads_enabled": true, "show_interstitial_ads_interval": "30"})");
+    EXPECT_EQ(TapsUntilInterstitial(), 5);
+    EXPECT_EQ(TapsUntilInterstitial(), 3);
+    EXPECT_THAT(Events("show_interstitial_ads"), SizeIs(2));
+}
+
+TEST_F(AdsRules, AnIntervalThatIsNoIntegerFallsBackToTheDefault) {
+    for (const auto& [interval, expected] : std::map<std::string, float>{
+             {"20", 20}, {R"("20s")", 45}, {"20.5", 45}, {"null", 45}, {"[20]", 45}, {"99999999999", 45}}) {
+        BeginWithRemoteConfig(R"({"in_game_ads_enabled": true, "show_interstitial_ads_interval": )" + interval + "}");
+        EXPECT_EQ(Manager().InterstitialInterval, expected) << interval;
+        EXPECT_TRUE(IsVisible("Banner ad")) << interval;
+    }
+}
+
+TEST_F(AdsRules, WithAdvertisementsOffOrUnconfiguredRewardsAreFreeAndNothingShows) {
+    const auto expectOff = [this] {
+        Tap("Reward");
+        Wait(70);
+        Tap("Marked");
+        EXPECT_THAT(answers, ElementsAre(true));
+        EXPECT_THAT(ReachableControls(), SizeIs(2));
+        EXPECT_FALSE(IsVisible("Ad notice"));
+        EXPECT_THAT(Events("start"), SizeIs(1)) << "attribution starts whatever happens";
+    };
+    for (const char* file : {R"({"in_game_ads_enabled": false})", "{ damaged"}) {
+        SCOPED_TRACE(file);
+        BeginWithRemoteConfig(file);
+        expectOff();
+    }
+    Begin({.prepare = [] { Conditions().dependenciesMissing = true; }});
+    expectOff();
+    EXPECT_EQ(log.Count("Could not resolve all Firebase dependencies"), 1);
+    EXPECT_EQ(log.Count("FetchComplete was unsuccessful\nLastFetchStatus: Failure"), 1);
+}
+
+TEST_F(AdsRules, ARewardIsEarnedByWatchingWhileTheGameIsHeld) {
+    Begin();
+    FingerDown(Spot::OnScreen(0.5f, 0.5f));
+    Tap("Reward");
+    const double heldAt = Time::Now();
+    Wait(2.8f);
+    Screenshot("ads-rewarded");
+    EXPECT_THAT(answers, IsEmpty());
+    EXPECT_THAT(Use<Input>().Touches(), IsEmpty());
+    EXPECT_FALSE(CanTap("Reward") || IsVisible("Banner ad"));
+    Wait(1);
+    EXPECT_THAT(answers, ElementsAre(true));
+    EXPECT_EQ(Time::Now(), heldAt);
+
+    Tap("Close ad");
+    EXPECT_NEAR(WaitUntil([] { return IsVisible("Banner ad"); }), 3, 0.1f);
+    EXPECT_THAT(answers, ElementsAre(true));
+}
+
+TEST_F(AdsRules, ARewardClosedEarlyGetsNoAnswerAndFailedLoadsGrantNothing) {
+    Begin();
+    Conditions().noFill = true;
+    Tap("Reward");
+    Wait(2);
+    Tap("Close ad");
+    Wait(20);
+    EXPECT_THAT(answers, IsEmpty());
+    EXPECT_TRUE(IsVisible("Banner ad"));
+
+    Tap("Reward");
+    Wait(20);
+    EXPECT_THAT(answers, ElementsAre(false));
+    EXPECT_THAT(Events("RewardFaild"), SizeIs(testing::Gt(3)));
+}
+
+TEST_F(AdsRules, TheBannerComesBackAfterADisplayFailure) {
+    Begin();
+    Conditions().displayFailure = true;
+    Wait(60);
+    for (const char* button : {"Reward", "Marked"}) {
+        Tap(button);
+        WaitUntil([] { return !IsVisible("Banner ad"); }, 1);
+        RunFrames(2);
+        EXPECT_FALSE(IsVisible("Ad notice"));
+        EXPECT_NEAR(WaitUntil([] { return IsVisible("Banner ad"); }), 3, 0.1f) << button;
+    }
+    EXPECT_THAT(answers, ElementsAre(false));
+    EXPECT_THAT(Events("ShowIntersialFailded"), SizeIs(1));
+}
+
+TEST_F(AdsRules, LoadsBackOffUnderNoFillAndStartAfreshAfterASuccess) {
+    const RunDesc noFill{.prepare = [] {
+        Conditions().noFill = true;
+        Conditions().adLoadTime = 2;
+    }};
+    Begin(noFill);
+    EXPECT_THAT(RetryGaps(AdFormat::Banner, 2), ElementsAre(10, 10));
+    for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded}) {
+        Begin(noFill);
+        EXPECT_THAT(RetryGaps(format, 7), ElementsAre(2, 4, 8, 16, 32, 64, 64));
+    }
+    EXPECT_EQ(log.Count("App open ad failed to load an ad with error : No fill"), 3) << "once in each run";
+
+    Conditions().noFill = false;
+    Wait(70);
+    Conditions().noFill = true;
+    Tap("Reward");
+    Tap("Close ad");
+    EXPECT_THAT(RetryGaps(AdFormat::Rewarded, 1), ElementsAre(2));
+}
+
+TEST_F(AdsRules, TheMobileAdsMediationRefusesRewards) {
+    StartWithAds({.build = [] { Manager().adNetwork = AdNetwork::GOOGLE_ADMOB; }});
+    Wait(2);
+    Manager().ShowReward([this](bool earned) { answers.push_back(earned); });
+    EXPECT_THAT(answers, ElementsAre(false));
+    EXPECT_FALSE(IsVisible("Banner ad"));
+    EXPECT_EQ(log.Count("Loading app open ad."), 1);
+}
+
+TEST_F(AdsRules, TheAppOpenAdvertisementGreetsEachReturnOnceItHasLoaded) {
+    Begin();
+    LeaveAndComeBack();
+    ASSERT_TRUE(IsVisible("App-open ad"));
+    Tap("Close ad");
+    LeaveAndComeBack();
+    EXPECT_FALSE(IsVisible("App-open ad"));
+    Wait(2);
+    LeaveAndComeBack();
+    EXPECT_TRUE(IsVisible("App-open ad"));
+    EXPECT_EQ(log.Count("App open ad paid 2500 USD."), 2);
+}
+
+TEST_F(AdsRules, NoFormIsShownAfterAConsentErrorOrWhereNoneIsRequired) {
+    for (const bool error : {true, false}) {
+        Start({.build = [] {}, .ads = true, .prepare = [error] {
+                   Conditions().consentError = error;
+                   Conditions().consentRequired = error;
+               }});
+        Wait(3);
+        EXPECT_FALSE(IsVisible("Consent form"));
+        EXPECT_TRUE(IsVisible("Banner ad"));
+    }
+    EXPECT_EQ(log.Count("consent information"), 1);
+}
+
+TEST_F(AdsRules, RevenueAndMilestonesReachTheEventsFileButTheKeyGoesNowhere) {
+    const ServiceKeys keys = LoadServiceKeys();
+    Begin();
+    LeaveAndComeBack();
+    Tap("Close ad");
+    EXPECT_THAT(Events("ad_impression"), ElementsAre(Json{{"ad_platform", "AppLovin"},
+                                                          {"ad_source", "House"},
+                                                          {"ad_unit_name", keys.bannerUnit},
+                                                          {"ad_format", "BANNER"},
+                                                          {"value", 0.0004},
+                                                          {"currency", "USD"}}));
+    const std::vector<Json> revenue = Events(keys.adRevenueToken);
+    ASSERT_THAT(revenue, SizeIs(2));
+    EXPECT_EQ(revenue[0], (Json{{"revenue_source", "applovin_max_sdk"},
+                                {"event_token", keys.adRevenueToken},
+                                {"revenue_amount", "0.0004"}}));
+    EXPECT_EQ(revenue[1].at("revenue_source"), "admob_sdk");
+    EXPECT_EQ(Events("ad_revenue").at(1).at("revenue"), double{0.0025f});
+
+    const Ref<SceneObject> second = SceneObject::Create("Second").Add<GoogleFirebase>().Object();
+    const std::array milestones{keys.fiveMinutesToken, keys.tenMinutesToken, keys.fifteenMinutesToken};
+    for (int reached = 1; reached <= 3; ++reached) {
+        WaitUntil([reached] { return Time::Now() > 300 * reached - 2; }, 310);
+        EXPECT_THAT(Events(milestones[reached - 1]), IsEmpty());
+        Wait(4);
+    }
+    for (const std::string& token : milestones) EXPECT_THAT(Events(token), ElementsAre(Json{{"event_token", token}}));
+    EXPECT_FALSE(second);
+    EXPECT_EQ(log.Count(keys.mediationSdkKey), 0);
+    EXPECT_THAT(*DataFiles().ReadText(EventFile::Name), testing::Not(testing::HasSubstr(keys.mediationSdkKey)));
+}
+
+TEST_F(AdsRules, TheEventsFileStaysBounded) {
+    Begin();
+    for (int event = 0; event < 1000; ++event) GoogleFirebase::instance->UsedByUser(std::string(1000, 'x'));
+    GoogleFirebase::instance->LevelFailed("a \"quoted\"\nname", 12);
+    EXPECT_LE(DataFiles().SizeOf(EventFile::Name), EventFile::LargestSize);
+    EXPECT_LE(DataFiles().SizeOf(EventFile::PreviousName), EventFile::LargestSize);
+    EXPECT_THAT(Events("level_failed "), ElementsAre(Json{{"level", "a \"quoted\"\nname"}, {"time_spent", "12"}}));
+}
+
+}  // namespace
+}  // namespace Rubbleyard
