@@ -67,6 +67,7 @@ public:
     /// Shows it over the game in an area of `size` pixels.
     virtual void Render(const NativeTemplateStyle& style, ScreenCorner corner, Int2 size) = 0;
     virtual void Hide() = 0;
+    virtual bool IsShown() const = 0;
 };
 
 /// The mobile-ads SDK.

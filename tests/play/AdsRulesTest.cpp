@@ -1,7 +1,5 @@
 // The advertising rules on their own, in a scene that has nothing but the two buttons that ask for advertisements.
 
-#include "content/ui/Widgets.h"
-#include "engine/host/Host.h"
 #include "engine/input/Input.h"
 #include "game/ads/GoogleFirebase.h"
 #include "game/ads/MaxMediation.h"
@@ -16,67 +14,14 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-class AdsRules : public Ads {
-protected:
-    /// Returns when every advertisement has had the time to load.
-    void Begin(RunDesc desc = {}) {
-        answers.clear();
-        desc.build = [this] {
-            SceneObject& canvas = Ui::CreateCanvas("Buttons", Theme::Order::Hud);
-            UiButton& reward = Ui::AddTextButton(canvas, "Reward", UiBox::At(Anchor::Left, {200, 0}, Vec2(200)), {});
-            reward.onClick.Add(reward, [this] { Manager().ShowReward([this](bool earned) { answers.push_back(earned); }); });
-            UiButton& marked = Ui::AddTextButton(canvas, "Marked", UiBox::At(Anchor::Right, {-200, 0}, Vec2(200)), {});
-            marked.onClick.Add(Manager(), &AdManager::ShowInterstitialDefault);
-        };
-        StartWithAds(std::move(desc));
-        Wait(2);
-    }
-
-    void BeginWithRemoteConfig(const std::string& text) { Begin({.files = {{std::string(RemoteConfigFile), text}}}); }
-
-    /// Taps the marked button every ten seconds, and says how many of those passed before an interstitial came.
-    int TapsUntilInterstitial() {
-        int taps = 0;
-        for (; taps < 20 && !IsVisible("Ad notice"); ++taps) {
-            Wait(10);
-            Tap("Marked");
-        }
-        WaitFor("Close ad");
-        Tap("Close ad");
-        Wait(1);
-        return taps;
-    }
-
-    /// The whole seconds between the next failed loads of a format.
-    std::vector<long> RetryGaps(AdFormat format, std::size_t count) {
-        const Referent listener;
-        std::vector<double> failures;
-        Use<MediationSdk>().EventsOf(format).loadFailed.Add(listener, [&] { failures.push_back(Time::Now()); });
-        WaitUntil([&] { return failures.size() > count; }, 300);
-        std::vector<long> gaps;
-        for (std::size_t i = 0; i < count; ++i) {
-            gaps.push_back(std::lround(failures[i + 1] - failures[i] - Conditions().adLoadTime));
-        }
-        return gaps;
-    }
-
-    void LeaveAndComeBack() {
-        Use<Host>().SetInForeground(false);
-        Use<Host>().SetInForeground(true);
-        RunFrames(3);
-    }
-
-    std::vector<bool> answers;
-};
-
-TEST_F(AdsRules, InterstitialsKeepTheRemoteIntervalAfterALongerFirstWait) {
+TEST_F(Ads, InterstitialsKeepTheRemoteIntervalAfterALongerFirstWait) {
     BeginWithRemoteConfig(R"({"in_game_ads_enabled": true, "show_interstitial_ads_interval": "30"})");
     EXPECT_EQ(TapsUntilInterstitial(), 5);
     EXPECT_EQ(TapsUntilInterstitial(), 3);
     EXPECT_THAT(Events("show_interstitial_ads"), SizeIs(2));
 }
 
-TEST_F(AdsRules, AnIntervalThatIsNoIntegerFallsBackToTheDefault) {
+TEST_F(Ads, AnIntervalThatIsNoIntegerFallsBackToTheDefault) {
     for (const auto& [interval, expected] : std::map<std::string, float>{
              {"20", 20}, {R"("20s")", 45}, {"20.5", 45}, {"null", 45}, {"[20]", 45}, {"99999999999", 45}}) {
         BeginWithRemoteConfig(R"({"in_game_ads_enabled": true, "show_interstitial_ads_interval": )" + interval + "}");
@@ -85,7 +30,7 @@ TEST_F(AdsRules, AnIntervalThatIsNoIntegerFallsBackToTheDefault) {
     }
 }
 
-TEST_F(AdsRules, WithAdvertisementsOffOrUnconfiguredRewardsAreFreeAndNothingShows) {
+TEST_F(Ads, WithAdvertisementsOffOrUnconfiguredRewardsAreFreeAndNothingShows) {
     const auto expectOff = [this] {
         Tap("Reward");
         Wait(70);
@@ -106,7 +51,7 @@ TEST_F(AdsRules, WithAdvertisementsOffOrUnconfiguredRewardsAreFreeAndNothingShow
     EXPECT_EQ(log.Count("FetchComplete was unsuccessful\nLastFetchStatus: Failure"), 1);
 }
 
-TEST_F(AdsRules, ARewardIsEarnedByWatchingWhileTheGameIsHeld) {
+TEST_F(Ads, ARewardIsEarnedByWatchingWhileTheGameIsHeld) {
     Begin();
     FingerDown(Spot::OnScreen(0.5f, 0.5f));
     Tap("Reward");
@@ -125,7 +70,7 @@ TEST_F(AdsRules, ARewardIsEarnedByWatchingWhileTheGameIsHeld) {
     EXPECT_THAT(answers, ElementsAre(true));
 }
 
-TEST_F(AdsRules, ARewardClosedEarlyGetsNoAnswerAndFailedLoadsGrantNothing) {
+TEST_F(Ads, ARewardClosedEarlyGetsNoAnswerAndFailedLoadsGrantNothing) {
     Begin();
     Conditions().noFill = true;
     Tap("Reward");
@@ -141,7 +86,7 @@ TEST_F(AdsRules, ARewardClosedEarlyGetsNoAnswerAndFailedLoadsGrantNothing) {
     EXPECT_THAT(Events("RewardFaild"), SizeIs(testing::Gt(3)));
 }
 
-TEST_F(AdsRules, TheBannerComesBackAfterADisplayFailure) {
+TEST_F(Ads, TheBannerComesBackAfterADisplayFailure) {
     Begin();
     Conditions().displayFailure = true;
     Wait(60);
@@ -156,7 +101,7 @@ TEST_F(AdsRules, TheBannerComesBackAfterADisplayFailure) {
     EXPECT_THAT(Events("ShowIntersialFailded"), SizeIs(1));
 }
 
-TEST_F(AdsRules, LoadsBackOffUnderNoFillAndStartAfreshAfterASuccess) {
+TEST_F(Ads, LoadsBackOffUnderNoFillAndStartAfreshAfterASuccess) {
     const RunDesc noFill{.prepare = [] {
         Conditions().noFill = true;
         Conditions().adLoadTime = 2;
@@ -177,7 +122,7 @@ TEST_F(AdsRules, LoadsBackOffUnderNoFillAndStartAfreshAfterASuccess) {
     EXPECT_THAT(RetryGaps(AdFormat::Rewarded, 1), ElementsAre(2));
 }
 
-TEST_F(AdsRules, TheMobileAdsMediationRefusesRewards) {
+TEST_F(Ads, TheMobileAdsMediationRefusesRewards) {
     StartWithAds({.build = [] { Manager().adNetwork = AdNetwork::GOOGLE_ADMOB; }});
     Wait(2);
     Manager().ShowReward([this](bool earned) { answers.push_back(earned); });
@@ -186,7 +131,7 @@ TEST_F(AdsRules, TheMobileAdsMediationRefusesRewards) {
     EXPECT_EQ(log.Count("Loading app open ad."), 1);
 }
 
-TEST_F(AdsRules, TheAppOpenAdvertisementGreetsEachReturnOnceItHasLoaded) {
+TEST_F(Ads, TheAppOpenAdvertisementGreetsEachReturnOnceItHasLoaded) {
     Begin();
     LeaveAndComeBack();
     ASSERT_TRUE(IsVisible("App-open ad"));
@@ -199,7 +144,7 @@ TEST_F(AdsRules, TheAppOpenAdvertisementGreetsEachReturnOnceItHasLoaded) {
     EXPECT_EQ(log.Count("App open ad paid 2500 USD."), 2);
 }
 
-TEST_F(AdsRules, NoFormIsShownAfterAConsentErrorOrWhereNoneIsRequired) {
+TEST_F(Ads, NoFormIsShownAfterAConsentErrorOrWhereNoneIsRequired) {
     for (const bool error : {true, false}) {
         Start({.build = [] {}, .ads = true, .prepare = [error] {
                    Conditions().consentError = error;
@@ -212,7 +157,7 @@ TEST_F(AdsRules, NoFormIsShownAfterAConsentErrorOrWhereNoneIsRequired) {
     EXPECT_EQ(log.Count("consent information"), 1);
 }
 
-TEST_F(AdsRules, RevenueAndMilestonesReachTheEventsFileButTheKeyGoesNowhere) {
+TEST_F(Ads, RevenueAndMilestonesReachTheEventsFileButTheKeyGoesNowhere) {
     const ServiceKeys keys = LoadServiceKeys();
     Begin();
     LeaveAndComeBack();
@@ -244,7 +189,7 @@ TEST_F(AdsRules, RevenueAndMilestonesReachTheEventsFileButTheKeyGoesNowhere) {
     EXPECT_THAT(*DataFiles().ReadText(EventFile::Name), testing::Not(testing::HasSubstr(keys.mediationSdkKey)));
 }
 
-TEST_F(AdsRules, TheEventsFileStaysBounded) {
+TEST_F(Ads, TheEventsFileStaysBounded) {
     Begin();
     for (int event = 0; event < 1000; ++event) GoogleFirebase::instance->UsedByUser(std::string(1000, 'x'));
     GoogleFirebase::instance->LevelFailed("a \"quoted\"\nname", 12);

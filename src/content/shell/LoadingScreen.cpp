@@ -3,6 +3,8 @@
 #include "content/shell/Shell.h"
 #include "content/ui/Widgets.h"
 #include "content/voxels/ModelLibrary.h"
+#include "game/ads/AdManager.h"
+#include "game/ads/GoogleAdMob.h"
 #include "game/shell/RotateAsynce.h"
 #include "game/shell/SplashScene.h"
 
@@ -20,6 +22,21 @@ public:
     }
 };
 
+/// Moves its object into the right half of the screen while the native advertisement has the left.
+class RoomForAd final : public Component {
+public:
+    void OnLateUpdate() override {
+        constexpr float NarrowScale = 0.72f;
+        const bool shares = AdManager::Instance()->admobMediation->loadingNativeOverlayAdHandle->IsShown();
+        Require<UiRect>().anchorMin.x = shares ? 0.5f : 0;
+        GetTransform().SetLocalScale(Vec3(shares ? NarrowScale : 1));
+    }
+};
+
+SceneObject& AddContent(SceneObject& parent, std::string name) {
+    return Ui::AddGroup(parent, std::move(name)).Add<RoomForAd>().Object();
+}
+
 /// Lets the opening bar end first, so that it and the first load never write the bar at once.
 class HandOff final : public Component {
 public:
@@ -34,8 +51,9 @@ SceneObject& AddScreen(SceneObject& canvas, std::string name) {
     const Sprite dusk = Sprite::Box().Graded(Color::Hex(0x2f4670), Color::Hex(0x131a28));
     SceneObject& screen = Ui::AddGroup(canvas, std::move(name));
     screen.Add<UiImage>().sprite = dusk;
-    Ui::AddImage(screen, "Logo", UiBox::At(Anchor::Top, {0, -190}, {840, 230}), IconOf("Logo"));
-    Ui::AddLabel(screen, "Motto", UiBox::At(Anchor::Top, {0, -325}, {840, 40}),
+    SceneObject& title = AddContent(screen, "Title");
+    Ui::AddImage(title, "Logo", UiBox::Row(75, 230), IconOf("Logo"));
+    Ui::AddLabel(title, "Motto", UiBox::At(Anchor::Top, {0, -325}, {840, 40}),
                  {.text = "Everything breaks.", .size = 28, .color = Theme::TextMuted});
     screen.Hide();
     return screen;
@@ -55,9 +73,9 @@ void CreateLoading(bool withOpeningBar) {
         Loading& loading = Ui::MakeCanvas(root, Theme::Order::Loading).Add<Loading>();
         loading.openLoadObject = AddScreen(root, "Opening");
         loading.loader = AddScreen(root, "Loader");
-        AddSpinner(*loading.loader);
+        AddSpinner(AddContent(*loading.loader, "Activity"));
 
-        SceneObject& bar = Ui::AddGroup(root, "Progress");
+        SceneObject& bar = AddContent(root, "Progress");
         loading.filledImage = Ui::AddProgressBar(bar, "Bar", UiBox::At(Anchor::Bottom, {0, 54}, {600, 22}));
         loading.loadingText = Ui::AddLabel(bar, "Text", UiBox::At(Anchor::Bottom, {0, 90}, {592, 30}),
                                            {.size = 20, .style = FontStyle::Bold, .alignment = Anchor::Left});

@@ -27,6 +27,7 @@ public:
     void HideAd();
     void RenderAd();
     void DestroyAd();
+    bool IsShown() const { return _nativeOverlayAd && _nativeOverlayAd->IsShown(); }
     /// Only asks for the information.
     void LogResponseInfo() const;
 

@@ -38,6 +38,7 @@ public:
     void CheckTutorial();
     void ShowPanel();
     void ClearSelectObject() { currentSelectedObject.reset(); }
+    Ref<SceneObject> NewestSpawn() const { return spawnObjectQueue.empty() ? nullptr : spawnObjectQueue.back(); }
 
     void OnUpdate() override;
 

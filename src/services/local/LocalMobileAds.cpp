@@ -70,6 +70,8 @@ public:
         if (view) view->Hide();
     }
 
+    bool IsShown() const override { return view && view->IsShown(); }
+
     void Destroy() override {
         if (view) std::exchange(view, nullptr)->Destroy();
     }
