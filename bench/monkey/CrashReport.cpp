@@ -48,7 +48,8 @@ void Arm(std::uint64_t seed) {
 
 void BeginFrame(int frame) {
     messageLength =
-        fmt::format_to_n(message.data(), message.size(), "FAILED seed {} frame {}: crashed or hung\n", runSeed, frame).size;
+        fmt::format_to_n(message.data(), message.size(), "FAILED seed {} frame {}: crashed or hung\n", runSeed, frame)
+            .size;
     alarm(LongestFrameSeconds);
 }
 

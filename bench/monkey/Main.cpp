@@ -75,7 +75,9 @@ int main(int argc, char** argv) {
     Rubbleyard::Options options;
     CLI::App commandLine("Plays the game from the splash, with no window and up to three random fingers.", "monkey");
     commandLine.add_option("--seed", options.seed, "The same seed gives the same run")->capture_default_str();
-    commandLine.add_option("--seconds", options.seconds, "Of game time")->capture_default_str()->check(CLI::Range(1, 1000000));
+    commandLine.add_option("--seconds", options.seconds, "Of game time")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 1000000));
     commandLine.add_flag("--verbose", options.verbose, "Show the game's log");
     CLI11_PARSE(commandLine, argc, argv);
     return Rubbleyard::Run(options);

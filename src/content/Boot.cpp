@@ -1,9 +1,9 @@
 #include "content/Boot.h"
 
+#include "content/ads/AdObjects.h"
 #include "content/shell/LoadingScreen.h"
 #include "content/shell/Shell.h"
 #include "content/ui/SystemToast.h"
-#include "content/ads/AdObjects.h"
 
 namespace Rubbleyard {
 namespace {

@@ -146,10 +146,13 @@ TEST_F(Ads, TheAppOpenAdvertisementGreetsEachReturnOnceItHasLoaded) {
 
 TEST_F(Ads, NoFormIsShownAfterAConsentErrorOrWhereNoneIsRequired) {
     for (const bool error : {true, false}) {
-        Start({.build = [] {}, .ads = true, .prepare = [error] {
-                   Conditions().consentError = error;
-                   Conditions().consentRequired = error;
-               }});
+        Start({.build = [] {},
+               .ads = true,
+               .prepare =
+                   [error] {
+                       Conditions().consentError = error;
+                       Conditions().consentRequired = error;
+                   }});
         Wait(3);
         EXPECT_FALSE(IsVisible("Consent form"));
         EXPECT_TRUE(IsVisible("Banner ad"));

@@ -42,7 +42,8 @@ protected:
         desc.build = [this] {
             SceneObject& canvas = Ui::CreateCanvas("Buttons", Theme::Order::Hud);
             UiButton& reward = Ui::AddTextButton(canvas, "Reward", UiBox::At(Anchor::Left, {200, 0}, Vec2(200)), {});
-            reward.onClick.Add(reward, [this] { Manager().ShowReward([this](bool earned) { answers.push_back(earned); }); });
+            reward.onClick.Add(reward,
+                               [this] { Manager().ShowReward([this](bool earned) { answers.push_back(earned); }); });
             UiButton& marked = Ui::AddTextButton(canvas, "Marked", UiBox::At(Anchor::Right, {-200, 0}, Vec2(200)), {});
             marked.onClick.Add(Manager(), &AdManager::ShowInterstitialDefault);
         };

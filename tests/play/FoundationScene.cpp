@@ -57,7 +57,8 @@ void BuildFoundationScene() {
 
     SceneObject& pusher = CreateBlock("Pusher", {-6, 0.6f, -1}, Vec3(1.2f), Color::White);
     pusher.Add<RigidBody>(RigidBodyDesc{.kinematic = true});
-    pusher.Add<StickMover>().stick = Ui::AddJoystick(canvas, "Stick", UiBox::Inside(Anchor::BottomLeft, Vec2(40), Vec2(220)));
+    pusher.Add<StickMover>().stick =
+        Ui::AddJoystick(canvas, "Stick", UiBox::Inside(Anchor::BottomLeft, Vec2(40), Vec2(220)));
 }
 
 }  // namespace Rubbleyard

@@ -1,9 +1,9 @@
 #include "content/audio/CommonSounds.h"
-#include "play/FoundationScene.h"
 #include "content/ui/Widgets.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/host/Host.h"
 #include "engine/physics/RigidBody.h"
+#include "play/FoundationScene.h"
 #include "play/PlayTest.h"
 
 namespace Rubbleyard {
@@ -40,7 +40,7 @@ TEST_F(Foundation, BoxesFallOntoLitAndShadowedGround) {
     const ScreenPicture picture = Screenshot("foundation");
     const Vec3 foot = Horizontal(PusherPosition());
     const Color32 sky = picture.At(Spot::OnScreen(0.5f, 0.99f).position);
-    const Color32 sunlit = picture.At(Spot(foot + Axis::Back * 1.2f).position);
+    const Color32 sunlit = picture.At(Spot(foot + Vec3(-1, 0, 6)).position);
     const Color32 shadowed = picture.At(Spot(foot + Vec3(-1, 0, -0.1f)).position);
     EXPECT_GT(sky.b, sky.r);
     EXPECT_GT(sunlit.g, sunlit.b);

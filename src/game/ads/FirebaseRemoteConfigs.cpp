@@ -35,7 +35,8 @@ void FirebaseRemoteConfigs::OnInitialize() {
 }
 
 void FirebaseRemoteConfigs::OnDependenciesChecked(DependencyStatus status) {
-    if (status != DependencyStatus::Available) return Log::Error("Could not resolve all Firebase dependencies: Unavailable");
+    if (status != DependencyStatus::Available)
+        return Log::Error("Could not resolve all Firebase dependencies: Unavailable");
     AnalyticsSdk& analytics = Use<AnalyticsSdk>();
     firebaseApp = analytics.DefaultApp();
     analytics.SetSessionTimeout(SessionTimeout);

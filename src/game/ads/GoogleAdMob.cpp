@@ -27,7 +27,8 @@ void GoogleAdMob::ShowReward(RewardCallback success) {
 void GoogleAdMob::OnSdkInitialized(const MobileAdsSdk::InitializationStatus& status) {
     if (!status) return;
     for (const auto& [name, ready] : *status) Log::Info("Adapter {} is {}", name, ready ? "Ready" : "NotReady");
-    for (const auto& [name, ready] : *status) Log::Info("Adapter: {} {}", name, ready ? "is initialized." : "not ready.");
+    for (const auto& [name, ready] : *status)
+        Log::Info("Adapter: {} {}", name, ready ? "is initialized." : "not ready.");
     _isInitialized = true;
     loadingNativeOverlayAdHandle->LoadAd();
     appOpenAds->LoadAd();

@@ -40,7 +40,8 @@ void GoogleFirebase::TrackMilestone(Text token) {
 
 void GoogleFirebase::LogAdjustRevenueEvent(double value, Text source) const {
     Use<AttributionSdk>().TrackEvent(
-        {adRevenueToken, {{"revenue_source", source}, {"event_token", adRevenueToken}, {"revenue_amount", DecimalText(value)}}});
+        {adRevenueToken,
+         {{"revenue_source", source}, {"event_token", adRevenueToken}, {"revenue_amount", DecimalText(value)}}});
 }
 
 void GoogleFirebase::LogFirebaseRevenue(Text /*adUnitId*/, const AdInfo& impressionData) {

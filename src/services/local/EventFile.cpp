@@ -12,7 +12,8 @@ void Append(std::string_view service, std::string_view event, const EventParamet
     using Json = nlohmann::ordered_json;
     Json record{{"time", std::time(nullptr)}, {"service", service}, {"event", event}, {"parameters", Json::object()}};
     for (const EventParameter& parameter : parameters) {
-        record["parameters"][parameter.name] = std::visit([](const auto& value) { return Json(value); }, parameter.value);
+        record["parameters"][parameter.name] =
+            std::visit([](const auto& value) { return Json(value); }, parameter.value);
     }
     const std::string line = record.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
 

@@ -49,7 +49,9 @@ void AddArtwork(SceneObject& parent, const UiBox& box, float cornerRadius, std::
 SceneObject& AddCard(SceneObject& parent, const UiBox& box, const std::string& title, std::function<void()> onClicked) {
     SceneObject& card = AddPlate(parent, "Card", box, Sprite::Box(26).Tinted(Paper));
     AddArtwork(card, UiBox::Fill(18, 18, 18, 190), 16, std::move(onClicked));
-    const auto row = [](float bottom, float height) { return UiBox{{0, 0}, {1, 0}, {0, bottom + height / 2}, {-48, height}}; };
+    const auto row = [](float bottom, float height) {
+        return UiBox{{0, 0}, {1, 0}, {0, bottom + height / 2}, {-48, height}};
+    };
     AddHeading(card, row(142, 28), title, 18, Blue);
     AddHeading(card, row(96, 46), Slogan, 34);
     AddParagraph(card, row(48, 48), Explanation, 19);
@@ -79,7 +81,8 @@ void AddCountdown(SceneObject& canvas, std::function<void()> onWatched) {
 void PresentFullScreen(const FullScreenDesc& desc) {
     Use<AdStage>().Present(desc.name, [desc](SceneObject& canvas) {
         AddPlate(canvas, "Backdrop", UiBox::Fill(), Sprite::Box().Graded(Ink, Ink.Shaded(0.55f)));
-        SceneObject& card = AddCard(canvas, UiBox::At(Anchor::Center, {0, -14}, {640, 500}), desc.title, desc.onClicked);
+        SceneObject& card =
+            AddCard(canvas, UiBox::At(Anchor::Center, {0, -14}, {640, 500}), desc.title, desc.onClicked);
         AddMark(card, UiBox::Inside(Anchor::BottomLeft, Vec2(18), MarkSize));
         AddCloseButton(canvas, desc.onClosed);
         if (desc.onWatched) AddCountdown(canvas, desc.onWatched);
@@ -92,7 +95,8 @@ SceneObject& CreateBanner(std::function<void()> onClicked) {
     const AdStage& stage = Use<AdStage>();
     const Vec2 size = stage.Layout().bannerSize - Inset;
     SceneObject& canvas = stage.CreateOverlay("Banner ad");
-    SceneObject& strip = AddPlate(canvas, "Strip", UiBox::Inside(Anchor::Top, {0, Inset}, size), Sprite::Box(12).Tinted(Paper));
+    SceneObject& strip =
+        AddPlate(canvas, "Strip", UiBox::Inside(Anchor::Top, {0, Inset}, size), Sprite::Box(12).Tinted(Paper));
     AddArtwork(strip, UiBox::Inside(Anchor::Left, {Inset, 0}, Vec2(size.y - 2 * Inset)), 8, std::move(onClicked));
     AddHeading(strip, UiBox::Row(7, 26, size.y), Slogan, 20);
     AddParagraph(strip, UiBox::Row(32, 20, size.y), "Banner placeholder", 14);

@@ -118,7 +118,8 @@ private:
     void RefreshBanner() {
         if (!banner) return;
         banner->SetShown(bannerWanted && SlotOf(AdFormat::Banner).state == State::Ready);
-        if (banner->IsShown() && !std::exchange(bannerSeen, true)) AnswerSoon([this] { CountImpression(AdFormat::Banner); });
+        if (banner->IsShown() && !std::exchange(bannerSeen, true))
+            AnswerSoon([this] { CountImpression(AdFormat::Banner); });
     }
 
     std::array<Slot, Formats.size()> slots;

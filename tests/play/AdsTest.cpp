@@ -1,0 +1,131 @@
+#include "play/AdsTest.h"
+
+#include "game/player/CameraFreelookController.h"
+#include "game/player/HealthManager.h"
+#include "game/sandbox/RewardPickupItem.h"
+#include "game/sandbox/SpawnObjectManager.h"
+#include "game/shell/Loading.h"
+#include "game/weapons/GunController.h"
+
+namespace Rubbleyard {
+namespace {
+
+using testing::SizeIs;
+
+bool IsPlayerAlive() {
+    return CameraFreelookController::Instance()->HealthManager->isAlive();
+}
+
+void DieByOwnRockets(PlayerDriver& player) {
+    player.Equip("Rocket Launcher");
+    player.LookAt(player.Ahead(0.8f));
+    for (int rocket = 0; rocket < 20 && IsPlayerAlive(); ++rocket) {
+        player.Hold("Attack", 0.3f);
+        player.Wait(GunController::ReloadTime + 0.5f);
+    }
+    player.WaitFor("Respawn");
+}
+
+TEST_F(Ads, AFirstLaunchAsksForConsentAndLeadsThroughTheAdvertisementsToTheHomeMenu) {
+    Start({.ads = true});
+    WaitFor("Consent");
+    Screenshot("ads-consent");
+    Tap("Do not consent");
+
+    WaitFor("App-open ad/Close ad");
+    EXPECT_FALSE(Loading::Instance()->isLoadingOpen);
+    EXPECT_LT(Loading::Instance()->filledImage->Fill(), 0.5f) << "it ended the opening bar early";
+    Screenshot("ads-app-open");
+    Tap("Close ad");
+
+    Wait(3);
+    EXPECT_TRUE(IsVisible("Loader") && IsVisible("Native ad"));
+    EXPECT_FALSE(IsVisible("Banner ad"));
+    Screenshot("ads-native");
+
+    WaitFor("Town");
+    EXPECT_FALSE(IsVisible("Native ad"));
+    EXPECT_TRUE(IsVisible("Banner ad"));
+    Screenshot("ads-banner");
+
+    Restart();
+    WaitFor("App-open ad/Close ad");
+    Tap("Close ad");
+    WaitFor("Town");
+    EXPECT_EQ(Use<Preferences>().GetInt(ConsentKey, -1), 0) << "the answer stands, and nobody asked again";
+}
+
+TEST_F(Ads, ASlowAppOpenAdvertisementLetsTheOpeningBarRunOut) {
+    StartWithAds({.prepare = [] { Conditions().adLoadTime = 7; }});
+    EXPECT_NEAR(WaitUntil([] { return !Loading::Instance()->isLoadingOpen; }), 5, 0.1f);
+    WaitFor("Town");
+    EXPECT_EQ(log.Count("Showing app open ad."), 0);
+}
+
+TEST_F(Ads, TheSpawnButtonBringsAPacedInterstitialAfterItsNotice) {
+    StartWithAds({.scene = Scenes::ProvingGround,
+                  .files = {{std::string(RemoteConfigFile),
+                             R"({"in_game_ads_enabled": true, "show_interstitial_ads_interval": "1"})"}}});
+    WaitFor("Spawn");
+    Wait(17);
+    Tap("Spawn");
+    EXPECT_TRUE(IsVisible("Ad notice"));
+    Screenshot("ads-notice");
+    EXPECT_NEAR(WaitUntil([] { return IsVisible("Interstitial ad"); }), 0.5f, 0.05f);
+    Screenshot("ads-interstitial");
+
+    Tap("Interstitial ad/Artwork");
+    Tap("Close ad");
+    EXPECT_NEAR(WaitUntil([] { return !IsVisible("Ad notice"); }), 0.5f, 0.05f);
+    EXPECT_TRUE(CanTap("CloseSpawnPanel"));
+    EXPECT_THAT(Events("InterClicked"), SizeIs(1));
+}
+
+TEST_F(Ads, APickupAndARespawnAreEarnedByWatchingToTheEnd) {
+    StartWithAds({.scene = Scenes::Town});
+    WaitFor("Spawn");
+    Wait(2);
+    const std::vector<RewardPickupItem*> stands = FindComponents<RewardPickupItem>();
+    const Ref stand = *std::ranges::find(stands, true, &RewardPickupItem::isReward);
+    WalkTo(stand->GetTransform().Position(), 4);
+    Tap(stand->GetTransform().Position() + Axis::Up);
+    Wait(3.2f);
+    Tap("Close ad");
+    EXPECT_FALSE(stand);
+    EXPECT_NE(HeldWeapon(), nullptr);
+
+    LookAt(Ahead(-3));
+    DieByOwnRockets(*this);
+    Tap("Respawn");
+    Wait(1);
+    Tap("Close ad");
+    Wait(2);
+    EXPECT_FALSE(IsPlayerAlive()) << "closed early";
+
+    Tap("Respawn");
+    Wait(3.2f);
+    Screenshot("ads-reward-earned");
+    Tap("Close ad");
+    WaitUntil(IsPlayerAlive, 2);
+    WaitFor("Joystick", 1);
+    EXPECT_THAT(Events("ShowReward"), SizeIs(3));
+}
+
+TEST_F(Ads, TheWholeGameCanBePlayedAfterAFailedFetch) {
+    Start({.preferences = {{std::string(SpawnObjectManager::GuideKey), 1}},
+           .prepare = [] { Conditions().fetchFailure = true; }});
+    WaitFor("Proving ground");
+    Tap("Proving ground");
+    WaitFor("Spawn");
+    DieByOwnRockets(*this);
+    Tap("Respawn");
+    WaitUntil(IsPlayerAlive, 2);
+    WaitFor("Home");
+    Tap("Home");
+    WaitFor("Town", 30);
+    EXPECT_EQ(log.Count("FetchComplete was unsuccessful"), 1);
+    EXPECT_THAT(Events("ad_revenue"), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace Rubbleyard
