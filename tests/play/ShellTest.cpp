@@ -1,3 +1,5 @@
+#include "play/ShellTest.h"
+
 #include "content/audio/CommonSounds.h"
 #include "content/ui/Theme.h"
 #include "engine/audio/AudioMixer.h"
@@ -14,7 +16,6 @@
 #include "game/sandbox/SpawnObjectManager.h"
 #include "game/shell/Loading.h"
 #include "game/weapons/GunController.h"
-#include "play/PlayTest.h"
 
 namespace Rubbleyard {
 namespace {
@@ -31,47 +32,6 @@ float Difference(const ScreenPicture& a, const ScreenPicture& b) {
     }
     return static_cast<float>(differing) / static_cast<float>(a.pixels.size());
 }
-
-class Shell : public PlayTest {
-protected:
-    static int ActiveScene() { return Use<SceneLoader>().ActiveIndex(); }
-
-    /// Taps a control once its window has opened.
-    void Press(const std::string& control) {
-        WaitFor(control);
-        Tap(control);
-    }
-
-    void Pick(const std::string& dropdown, const std::string& entry) {
-        Press(dropdown);
-        Tap("Popup/" + entry);
-        RunFrames();
-    }
-
-    /// Sits through the loading screen, which must end in that scene.
-    void Arrive(int scene) {
-        WaitUntil([] { return IsVisible("Loader"); }, 6);
-        WaitUntil([] { return !Loading::Instance()->loader->IsShown(); });
-        ASSERT_EQ(ActiveScene(), scene);
-        RunFrames();
-    }
-
-    void Confirm(const std::string& button) {
-        Press(button);
-        Press("DialogPopup/Yes");
-    }
-
-    void OpenPictureOptions() {
-        Press("Settings");
-        Press("Modals/Picture");
-        WaitFor("Resolution");
-    }
-
-    void CloseWindow() {
-        Press("Modals/Close");
-        WaitUntil([] { return !IsVisible("Modals/Backdrop"); });
-    }
-};
 
 TEST_F(Shell, AFirstLaunchLeadsThroughBothMaps) {
     Start();

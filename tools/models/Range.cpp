@@ -11,7 +11,7 @@ constexpr ModelDesc Sample{.fragments = FragmentSize{2.5f, 4}};
 /// A sample of one material, with its name on a board along the top.
 Model Wall(std::string_view name, const Brush& material, const Color& board) {
     Model wall(Voxel);
-    wall.Box({-13, 0, -1}, {13, 18, 1}, material).Box({-13, 19, -1}, {13, 25, 1}, board);
+    wall.Box({-12, 0, -1}, {12, 18, 1}, material).Box({-14, 19, -1}, {14, 25, 1}, board);
     return wall.Text(name, {0, 20, 1}, Side::Front, White).PivotOnGround();
 }
 

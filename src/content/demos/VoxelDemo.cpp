@@ -7,6 +7,7 @@
 #include "content/maps/Pieces.h"
 #include "content/scenes/PlayScene.h"
 #include "content/scenes/Scenes.h"
+#include "content/shell/Shell.h"
 #include "content/voxels/ModelLibrary.h"
 #include "content/voxels/Palette.h"
 #include "engine/physics/Physics.h"
@@ -109,6 +110,7 @@ void AddInventory(CameraController& rig, DemoControls& controls) {
 void BuildVoxelDemo() {
     SetLayerRules();
     auto& camera = CreateCameraAndSun().Require<Camera>();
+    CreateShell();
     CreateGarden();
     DemoControls& controls = CreateControls();
     auto& rig = camera.Object().Add<CameraController>();

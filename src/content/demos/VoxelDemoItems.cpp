@@ -15,7 +15,7 @@ namespace {
 
 using namespace Kelmora;
 
-constexpr Vec3 HandPosition{0.3f, -0.24f, 0.62f};
+constexpr Vec3 HandPosition{0.27f, -0.3f, 0.85f};
 
 struct Charge {
     const char* model;
@@ -95,6 +95,7 @@ Demo_Weapon& AddMallet(Camera& camera) {
     Demo_Weapon& mallet = AddHeld(camera, "DemoMallet", Quat::Euler(10, -25, 0));
     mallet.Object().Add<Animator>(SwingController());
     mallet.isHitable = true;
+    mallet.hitOffset = mallet.hitRadius = 0.9f;
     mallet.onVoxelsStruck.Add(mallet, [] { Jolt(CommonSounds::Impacts(MaterialLevel::tree).front(), 0.1f, 0.015f); });
     return mallet;
 }

@@ -66,12 +66,13 @@ void LayTrack(MapPlan& map) {
 
 void LayRange(MapPlan& map) {
     constexpr float LaneWidth = 4;
-    constexpr float WallLine = 6;
-    map.ground.Paint({{-17, -12}, {17, WallLine + 2}}, Palette::Concrete);
+    constexpr float WallLine = 8;
+    constexpr Color LaneColor = Color::Hex(0x7fae6a);
+    map.ground.Paint({{-17, -12}, {17, WallLine + 2}}, Palette::Stone);
     map.ground.PaintChecks({{-16, -5}, {16, -4.5f}}, 0.5f, Palette::Amber, Palette::Black);
     float x = -LaneWidth * static_cast<float>(Walls.size()) / 2;
     for (const PieceKind& wall : Walls) {
-        map.ground.Paint({{x + 0.25f, -4}, {x + LaneWidth - 0.25f, WallLine + 1}}, Palette::LightGrey);
+        map.ground.Paint({{x + 0.25f, -4}, {x + LaneWidth - 0.25f, WallLine + 1}}, LaneColor);
         map.Put(wall, {{x + LaneWidth / 2, WallLine, South}});
         x += LaneWidth;
     }

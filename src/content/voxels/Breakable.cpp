@@ -3,6 +3,7 @@
 #include "content/voxels/CrumbleSound.h"
 #include "content/voxels/PlainModel.h"
 #include "content/voxels/PropWear.h"
+#include "content/voxels/Uprooting.h"
 #include "engine/physics/Collider.h"
 #include "game/sandbox/SpawnObjectBehavior.h"
 #include "game/voxel/VoxelCollider.h"
@@ -25,8 +26,11 @@ VoxelObject& MakePiece(SceneObject& root, const PieceKind& kind) {
     if (kind.stance == Stance::Building) return AddBuilding(root, desc);
 
     VoxelObject& voxels = AddScenery(root, desc);
-    voxels.physicsOnCollapse = kind.stance == Stance::Rooted;
+    if (kind.stance == Stance::Rooted) {
+    voxels.physicsOnCollapse = true;
     voxels.collapsePhysicsLimit = VoxelsThatUproot;
+    voxels.Object().Add<Uprooting>();
+    }
     return voxels;
 }
 

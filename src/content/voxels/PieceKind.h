@@ -10,7 +10,7 @@ namespace Rubbleyard {
 enum class Stance {
     /// What is cut off drops, and the rest comes loose when little of it is left.
     Building,
-    /// Stands fast until it is cut through, and then falls over.
+    /// Stands fast until it is cut through or loses its footing, and then falls over.
     Rooted,
     /// What is left of it never moves.
     Fixed,

@@ -8,7 +8,8 @@ using enum Side;
 
 Model Shop() {
     Structure shop({19, 38, 18}, Cream, Checks(4, White, Mint));
-    shop.Band(0, 14, Teal).Band(23, 23, White, 1).Storey(0, 22, LightWood);
+    shop.Band(0, 2, Teal).Panel(Front, {-19, 0}, {19, 14}, Teal).Panel(Right, {-18, 0}, {18, 14}, Teal);
+    shop.Band(23, 23, White, 1).Storey(0, 22, LightWood);
     const WindowStyle display{.halfWidth = 4, .height = 8, .hasBars = false};
     shop.Door(Front, 0, White).Windows(Front, {-12, 12}, 4, display).Door(Back, 13, White);
     shop.Awning(Front, -18, 17, 16, Red).Sign(Front, {0, 17}, 11, "SHOP", DarkGreen, Yellow);
@@ -26,7 +27,6 @@ Model Shop() {
     }
     shop.Box({5, 1, -4}, {15, 4, -2}, Wood).Box({4, 5, -4}, {15, 5, -1}, White).Box({12, 6, -3}, {14, 7, -2}, Gunmetal);
     for (const int y : {3, 7}) {
-        shop.Box({-18, y, -8}, {-16, y, -6}, Wood).Box({-18, y + 1, -8}, {-17, y + 2, -6}, Amber);
         shop.Box({-18, y, 7}, {-16, y, 15}, Wood)
             .Box({-18, y + 1, 8}, {-17, y + 2, 14}, Stripes(Along::Z, 2, Red, Blue));
     }
@@ -49,10 +49,6 @@ Model Hotel() {
     hotel.Box({-15, 56, -14}, {-5, 63, -5}, Cream).Box({-16, 64, -15}, {-4, 64, -4}, Slate);
     hotel.Box({15, 56, 14}, {15, 72, 14}, White).Box({8, 67, 14}, {14, 71, 14}, Stripes(Along::Y, 2, Amber, Red));
     hotel.Box({-15, 1, 0}, {-8, 5, 2}, DarkWood).Dot({-10, 6, 1}, Gold);
-    for (const int floor : {17, 33}) {
-        hotel.Box({-19, floor + 1, 6}, {-10, floor + 2, 12}, Blue)
-            .Box({-19, floor + 3, 7}, {-18, floor + 3, 11}, White);
-    }
     return hotel;
 }
 

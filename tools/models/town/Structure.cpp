@@ -98,7 +98,7 @@ Structure& Structure::Awning(Side side, int from, int to, int y, const Color& co
 Structure& Structure::Storey(int floorBelow, int y, const Color& color) {
     constexpr int StairWidth = 6;
     const int head = top.x - StairWidth;
-    const int foot = head - (y - floorBelow) * 3 / 2;
+    const int foot = std::max(head - (y - floorBelow) * 3 / 2, StairWidth - top.x);
     Box({1 - top.x, y, 1 - top.z}, {top.x - 1, y, top.z - 1}, color);
     Carve({foot - 1, y, 1 - top.z}, {head, y, StairWidth - top.z});
 
@@ -107,6 +107,11 @@ Structure& Structure::Storey(int floorBelow, int y, const Color& color) {
     flight.Wedge({foot, floorBelow + 1, 1 - top.z}, {head, y, StairWidth - top.z}, Side::Right, Wood);
     flight.Wedge({foot, floorBelow - 1, 1 - top.z}, {head, y - 2, StairWidth - top.z}, Side::Right, Air);
     Stamp(flight);
+
+    const Int3 bed{1 - top.x, y + 1, 5};
+    Box(bed, bed + Int3(9, 1, 6), Blue).Box(bed + Int3(0, 2, 1), bed + Int3(1, 2, 5), White);
+    Box({top.x - 3, y + 1, -2}, {top.x - 1, y + 9, 2}, DarkWood);
+    Box({-4, y, 0}, {6, y, 9}, Cream).Box({-3, y, 1}, {5, y, 8}, DarkRed);
     return *this;
 }
 

@@ -42,7 +42,7 @@ public:
                     const Color& ink);
     /// A striped canopy that slopes down from height `y`.
     Structure& Awning(Side side, int from, int to, int y, const Color& color);
-    /// An upper floor, and stairs up to it along the back wall.
+    /// An upper floor furnished as a bedroom, and stairs up to it along the back wall.
     Structure& Storey(int floorBelow, int y, const Color& color);
     Structure& FlatRoof(const Color& roof, const Color& parapet);
     Structure& GableRoof(Along ridge, int rise, const Color& tiles, const Color& trim);

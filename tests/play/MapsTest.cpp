@@ -1,0 +1,102 @@
+#include <set>
+
+#include "play/PlayTest.h"
+#include "content/maps/MapPlan.h"
+#include "content/voxels/ModelLibrary.h"
+#include "engine/physics/CapsuleController.h"
+#include "game/player/CameraFreelookController.h"
+#include "game/voxel/CollapseBuilder.h"
+#include "game/voxel/VoxelObject.h"
+
+namespace Rubbleyard {
+namespace {
+
+using Kelmora::VoxelObject;
+
+class Maps : public PlayTest {
+protected:
+    /// What holds for every map, once its props have had time to settle.
+    void ExpectSoundMap(int scene, const std::string& name) {
+        StartPlaying({.scene = scene});
+        Wait(2);
+        std::set<MaterialLevel> levels;
+        for (const VoxelObject* voxels : FindComponents<VoxelObject>()) {
+            SCOPED_TRACE(voxels->Object().Name());
+            levels.insert(voxels->objectLevel);
+            ASSERT_EQ(voxels->State(), VoxelObject::BuildState::Built);
+            EXPECT_EQ(voxels->GetVoxelCount(), voxels->initialVoxelCount) << "it broke by itself";
+            if (!voxels->collapse) continue;
+            const std::vector<int> groups = Kelmora::CollapseBuilder(voxels->Data()).GetResult();
+            EXPECT_EQ(std::ranges::count(groups, Kelmora::CollapseJob::GroupEnd), 1) << "the first hit would split it";
+        }
+        EXPECT_EQ(levels.size(), MaterialLevelCount);
+        Screenshot(name);
+    }
+};
+
+TEST_F(Maps, TheTownStandsWhole) {
+    ExpectSoundMap(Scenes::Town, "town");
+    EXPECT_EQ(log.Count("No Fragment File found"), 1);
+    EXPECT_TRUE(FindObject("Paddock submodel 4"));
+    EXPECT_TRUE(FindObject("Diner")->GetInTree<VoxelObject>()->voxelData);
+}
+
+TEST_F(Maps, TheProvingGroundStandsWhole) {
+    ExpectSoundMap(Scenes::ProvingGround, "proving-ground");
+}
+
+TEST_F(Maps, EveryBuildingOfTheTownHasAFrontDoorThatAPersonFitsThrough) {
+    constexpr float LowestHouse = 3;
+    StartPlaying();
+    int entered = 0;
+    for (const auto& [kind, site] : TownPlan().pieces) {
+        const Bounds& bounds = InfoOf(kind.model).bounds;
+        if (kind.stance != Stance::Building || bounds.max.y < LowestHouse) continue;
+        const Vec3 outwards = site.Rotation() * Axis::Forward;
+        SceneObject& visitor = SceneObject::Create("Visitor", site.Position(0.1f) + outwards * (bounds.max.z + 0.5f));
+        auto& capsule = visitor.Add<CapsuleController>();
+        const auto wayLeft = [&] { return Dot(visitor.GetTransform().Position() - site.Position(), outwards); };
+        for (int step = 0; step < 200 && wayLeft() > 1; ++step) capsule.Move((Axis::Down - outwards) * 0.1f);
+        EXPECT_LE(wayLeft(), 1) << kind.model;
+        ++entered;
+    }
+    EXPECT_GE(entered, 8);
+}
+
+TEST_F(Maps, ThePlayerClimbsTheShopsStairs) {
+    StartPlaying();
+    const Transform& shop = FindObject("Shop")->GetTransform();
+    FindComponent<CameraFreelookController>()->GetTransform().SetPosition(shop.PointToWorld({0, 0.1f, 6}));
+    for (const Vec3& waypoint : {Vec3(0, 0, 0), {-3.3f, 0, -1.9f}, {-3.3f, 0, -3}, {3.2f, 0, -3}}) {
+        WalkTo(shop.PointToWorld(waypoint), 0.25f);
+    }
+    EXPECT_GT(Feet().y, 3);
+    LookAt(shop.PointToWorld({-2, 5, 3}));
+    Screenshot("shop-upstairs");
+}
+
+TEST_F(Maps, ATreeWhoseStumpIsBlownAwayDoesNotHangInTheAir) {
+    StartPlaying();
+    SceneObject& oak = *FindObject("Oak");
+    VoxelObject& voxels = *oak.GetInTree<VoxelObject>();
+    const float top = voxels.meshFiler->WorldBounds().max.y;
+    voxels.AddDestruction(100, oak.GetTransform().Position(), Axis::Up, 1.5f);
+    Wait(2);
+    EXPECT_LT(voxels.meshFiler->WorldBounds().max.y, top - 1);
+}
+
+TEST_F(Maps, APropThatIsShotFallsApartAndLeavesNoColliderBehind) {
+    StartPlaying();
+    const Ref<SceneObject> crate = Spawn("Crate");
+    Wait(1);
+    for (int shot = 0; shot < 40 && crate; ++shot) {
+        LookAt(CenterOf(*crate));
+        Tap("Attack");
+        Wait(0.3f);
+        if (shot == 1) Screenshot("crate-shot");
+    }
+    EXPECT_FALSE(crate);
+}
+
+}  // namespace
+}  // namespace Rubbleyard

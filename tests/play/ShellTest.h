@@ -1,0 +1,50 @@
+#pragma once
+
+#include "play/PlayTest.h"
+#include "engine/scene/SceneLoader.h"
+#include "game/shell/Loading.h"
+
+namespace Rubbleyard {
+
+class Shell : public PlayTest {
+protected:
+    static int ActiveScene() { return Use<SceneLoader>().ActiveIndex(); }
+
+    /// Taps a control once its window has opened.
+    void Press(const std::string& control) {
+        WaitFor(control);
+        Tap(control);
+    }
+
+    void Pick(const std::string& dropdown, const std::string& entry) {
+        Press(dropdown);
+        Tap("Popup/" + entry);
+        RunFrames();
+    }
+
+    /// Sits through the loading screen, which must end in that scene.
+    void Arrive(int scene) {
+        WaitUntil([] { return IsVisible("Loader"); }, 6);
+        WaitUntil([] { return !Loading::Instance()->loader->IsShown(); });
+        ASSERT_EQ(ActiveScene(), scene);
+        RunFrames();
+    }
+
+    void Confirm(const std::string& button) {
+        Press(button);
+        Press("DialogPopup/Yes");
+    }
+
+    void OpenPictureOptions() {
+        Press("Settings");
+        Press("Modals/Picture");
+        WaitFor("Resolution");
+    }
+
+    void CloseWindow() {
+        Press("Modals/Close");
+        WaitUntil([] { return !IsVisible("Modals/Backdrop"); });
+    }
+};
+
+}  // namespace Rubbleyard
