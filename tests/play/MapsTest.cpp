@@ -1,12 +1,12 @@
 #include <set>
 
-#include "play/PlayTest.h"
 #include "content/maps/MapPlan.h"
 #include "content/voxels/ModelLibrary.h"
 #include "engine/physics/CapsuleController.h"
 #include "game/player/CameraFreelookController.h"
 #include "game/voxel/CollapseBuilder.h"
 #include "game/voxel/VoxelObject.h"
+#include "play/PlayTest.h"
 
 namespace Rubbleyard {
 namespace {

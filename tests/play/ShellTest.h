@@ -1,8 +1,8 @@
 #pragma once
 
-#include "play/PlayTest.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/shell/Loading.h"
+#include "play/PlayTest.h"
 
 namespace Rubbleyard {
 

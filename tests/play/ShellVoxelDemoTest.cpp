@@ -1,10 +1,10 @@
-#include "play/ShellTest.h"
 #include "content/audio/CommonSounds.h"
 #include "engine/audio/AudioMixer.h"
 #include "game/demos/CameraController.h"
 #include "game/demos/Demo_Bomb.h"
 #include "game/demos/Movement.h"
 #include "game/voxel/VoxelObject.h"
+#include "play/ShellTest.h"
 
 namespace Rubbleyard {
 namespace {

@@ -27,9 +27,9 @@ VoxelObject& MakePiece(SceneObject& root, const PieceKind& kind) {
 
     VoxelObject& voxels = AddScenery(root, desc);
     if (kind.stance == Stance::Rooted) {
-    voxels.physicsOnCollapse = true;
-    voxels.collapsePhysicsLimit = VoxelsThatUproot;
-    voxels.Object().Add<Uprooting>();
+        voxels.physicsOnCollapse = true;
+        voxels.collapsePhysicsLimit = VoxelsThatUproot;
+        voxels.Object().Add<Uprooting>();
     }
     return voxels;
 }
