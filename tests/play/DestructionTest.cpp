@@ -1,0 +1,138 @@
+#include <set>
+
+#include "engine/physics/Physics.h"
+#include "game/voxel/VoxelPiece.h"
+#include "game/weapons/GunController.h"
+#include "play/PlayTest.h"
+#include "play/TownSights.h"
+
+namespace Rubbleyard::Kelmora {
+namespace {
+
+using Destruction = PlayTest;
+
+Bounds BoundsOf(const SceneObject& piece) {
+    return Ref(piece.GetInTree<MeshRenderer>())->WorldBounds();
+}
+
+/// An island that is at least a metre high, or null.
+SceneObject* LargeIslandOf(std::string_view model) {
+    const auto island = std::ranges::find_if(RootObjects(), [&](const SceneObject* root) {
+        return root->Name() == std::string(model) + " Fragment Collapsed" && root->GetInTree<MeshRenderer>() &&
+               BoundsOf(*root).Size().y > 1;
+    });
+    return island != RootObjects().end() ? *island : nullptr;
+}
+
+bool IsLoaded(const WeaponController& gun) {
+    return gun.Require<GunController>().IsArmorReady();
+}
+
+TEST_F(Destruction, TheTownIsBuiltBehindItsProgressScreen) {
+    Start({.scene = Scenes::Town});
+    WaitUntil([] { return ShowsText("LOADING ..") && PieceNamed("Bank").meshFiler; });
+    EXPECT_FALSE(CanTap("Spawn"));
+    Screenshot("destruction-building-up");
+    WaitFor("Spawn");
+
+    std::set<MaterialLevel> levels;
+    for (const VoxelObject* voxels : FindComponents<VoxelObject>()) {
+        EXPECT_EQ(voxels->State(), VoxelObject::BuildState::Built) << voxels->Object().Name();
+        EXPECT_EQ(voxels->GetVoxelCount(), voxels->initialVoxelCount) << voxels->Object().Name();
+        levels.insert(voxels->objectLevel);
+    }
+    EXPECT_EQ(levels.size(), MaterialLevelCount);
+}
+
+TEST_F(Destruction, DebrisFillsItsHoleAndThenFallsAndVanishes) {
+    StartPlaying(InFrontOf("Hotel", 3));
+    VoxelObject& hotel = PieceNamed("Hotel");
+    const VoxelData whole = hotel.Data();
+    Equip("Plasma rifle");
+    LookAt(CellNearest(hotel, Feet() + Vec3(2, 4.5f, 0)));
+    Screenshot("destruction-1-whole");
+    FingerDown("Attack");
+    WaitUntil([&] { return hotel.GetVoxelCount() < whole.ActiveCount(); });
+
+    std::vector<Ref<SceneObject>> debris;
+    int cellsInDebris = 0;
+    for (const VoxelFragment* piece : FindComponents<VoxelFragment>()) {
+        debris.emplace_back(piece->Object());
+        cellsInDebris += static_cast<int>(piece->fragment.size());
+        const Bounds bounds = BoundsOf(piece->Object());
+        std::vector<Vec3> hole;
+        for (const int index : piece->fragment) {
+            EXPECT_TRUE(whole.IsActive(index) && !hotel.Data().IsActive(index));
+            hole.push_back(hotel.meshFiler->GetTransform().PointToWorld(To3D(index, whole.Size())));
+        }
+        EXPECT_THAT(bounds.min, IsNear(Bounds::Around(hole).min - hotel.objectScale / 2, 0.01f));
+        EXPECT_THAT(bounds.max, IsNear(Bounds::Around(hole).max + hotel.objectScale / 2, 0.01f));
+    }
+    EXPECT_EQ(cellsInDebris, whole.ActiveCount() - hotel.GetVoxelCount());
+    const auto meanHeight = [&] {
+        float sum = 0;
+        for (const auto& piece : debris) sum += BoundsOf(*piece).Center().y;
+        return sum / static_cast<float>(debris.size());
+    };
+    const float height = meanHeight();
+    FingerUp();
+    Wait(0.35f);
+    Screenshot("destruction-2-debris");
+
+    Wait(4.5f);
+    EXPECT_LT(meanHeight(), height - 0.5f);
+    WaitUntil([&] { return std::ranges::count(debris, nullptr) == std::ssize(debris); }, 4.3f);
+    Screenshot("destruction-3-hole");
+}
+
+TEST_F(Destruction, AChimneyThatIsShotThroughDrops) {
+    StartPlaying(InFrontOf("Factory", 7));
+    VoxelObject& factory = PieceNamed("Factory");
+    const Vec3 top = std::ranges::max(CellsLeftOf(factory), {}, [](const Vec3& cell) { return cell.y; });
+    const WeaponController& gun = Equip("Plasma rifle");
+    for (int shot = 0; !LargeIslandOf("Factory"); ++shot) {
+        ASSERT_LT(shot, 30);
+        LookAt(CellNearest(factory, top + Axis::Down * 3.5f));
+        WaitUntil([&] { return IsLoaded(gun); });
+        Tap("Attack");
+        Wait(0.4f);
+    }
+
+    const Ref island = LargeIslandOf("Factory");
+    EXPECT_GT(BoundsOf(*island).max.y, top.y - 1);
+    EXPECT_GT(Distance(CellNearest(factory, top), top), 1);
+    Screenshot("destruction-cut-off");
+    Wait(1.2f);
+    EXPECT_LT(BoundsOf(*island).max.y, top.y - 1);
+    Screenshot("destruction-dropped");
+}
+
+TEST_F(Destruction, AHouseComesLooseOnlyBelowThirtyPercent) {
+    StartPlaying(InFrontOf("Cottage", 10));
+    VoxelObject& cottage = PieceNamed("Cottage");
+    const Bounds standing = cottage.meshFiler->WorldBounds();
+    const RigidBody& body = *cottage.ObjectPhysicsBody;
+    cottage.onDestructionPercentage.Add(
+        cottage, [&](const Vec3&, float, float left) { EXPECT_EQ(body.IsKinematic(), left >= 0.3f); });
+
+    const WeaponController& launcher = Equip("Rocket Launcher");
+    for (int shot = 0; body.IsKinematic(); ++shot) {
+        ASSERT_LT(shot, 25);
+        if (shot == 2) Screenshot("destruction-ruin");
+        LookAt(CellNearest(cottage, standing.Center() + Vec3(shot % 2 == 0 ? -2 : 2, 1, 0)));
+        WaitUntil([&] { return IsLoaded(launcher); });
+        Tap("Attack");
+        for (int frame = 0; frame < 1.5f * FramesPerSecond && body.IsKinematic(); ++frame) RunFrames();
+    }
+
+    const Vec3 frozenAt = body.Position();
+    Wait(0.6f);
+    Screenshot("destruction-loose");
+    EXPECT_GT(Distance(body.Position(), frozenAt), 0.1f);
+    Wait(3);
+    EXPECT_GT(body.WorldCenterOfMass().y, 0);
+    Screenshot("destruction-fallen");
+}
+
+}  // namespace
+}  // namespace Rubbleyard::Kelmora
