@@ -180,7 +180,9 @@ void BodyProxy::BeforeStep() {
 
 void BodyProxy::ApplyForces() {
     btRigidBody& body = object.Body();
-    if (pendingVelocity != Vec3() || pendingTwist != Vec3() || pendingSpin != Vec3()) body.activate();
+    // A force wakes a body but does not keep it awake, so that one standing on springs can fall asleep.
+    const bool pushed = pendingVelocity != Vec3() || pendingTwist != Vec3() || pendingSpin != Vec3();
+    if (pushed && !body.isActive()) body.activate();
     const RigidBodyDesc& settings = owner.Settings();
     body.setGravity(ToBullet(settings.useGravity ? system.gravity : Vec3()));
     if (!body.isActive()) return;
