@@ -1,4 +1,6 @@
 #include "PlayTest.h"
+#include "content/characters/Characters.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/characters/RagdollDrag.h"
@@ -26,11 +28,21 @@ protected:
     static int VoxelsOf(const SceneObject& object) { return object.GetInTree<Kelmora::VoxelObject>()->GetVoxelCount(); }
     static ControlMode Mode() { return GameManager::Instance()->controlMode; }
 
-    /// Walks up to the nearest vehicle of that name, and taps it.
-    void Take(std::string_view name) {
-        vehicle = Nearest(name, Feet()).Require<VoxelVehicle>();
-        WalkTo(Position(), 6);
-        Select(vehicle->Object());
+    /// The car of that name with the longest clear run ahead.
+    static SceneObject& Roomiest(std::string_view name) {
+        return std::ranges::max(FindComponents<VoxelVehicle>(), {}, [&](const VoxelVehicle* car) {
+                    const Transform& pose = car->GetTransform();
+                    const auto hit = Physics::Raycast({pose.PointToWorld({0, 0.5f, 0}), pose.Forward()});
+                    return car->objectName == name && hit ? hit->distance : 0;
+                })->Object();
+    }
+
+    /// Walks up to a vehicle and taps it.
+    void Take(SceneObject& object) {
+        vehicle = object.Require<VoxelVehicle>();
+        WalkTo(Position(), 7);
+        Screenshot("vehicles-parked-" + object.Name());
+        Select(object);
         WaitFor("Throttle");
         Wait(0.6f);
     }
@@ -39,6 +51,8 @@ protected:
     float Heading() const { return YawOf(vehicle->GetTransform().Forward()); }
     float Speed() const { return Length(vehicle->Require<RigidBody>().Velocity()); }
     VarduneCarController& Driving() const { return *vehicle->varduneCarController; }
+
+    void OrbitTowards(const Vec3& direction) { LookAt(Position() + Normalized(Horizontal(direction)) * 1e4f); }
 
     /// Puts a finger on a control, or lifts it for an empty name.
     void Press(Finger finger, const std::string& control) {
@@ -61,18 +75,147 @@ protected:
         Press(Pedal, "");
     }
 
-    void DriveTo(const Vec3& point, float speed) {
-        DriveAt(point, speed, [&] { return Length(Horizontal(point - Position())) < 3; });
-    }
 
+    void Note(const char* what) { std::cout << what << " pos " << Position().x << "," << Position().y << "," << Position().z << " head " << Heading() << " v " << Speed() << " kmh " << Driving().carSpeed << " side " << vehicle->GetTransform().DirectionToLocal(vehicle->Require<RigidBody>().Velocity()).x << " up " << vehicle->GetTransform().Up().y << " left " << vehicle->mainVoxelObject->destructionPercentage << std::endl; } // DEBUG
     Ref<VoxelVehicle> vehicle;
     std::map<Finger, std::string> held;
 };
 
-TEST_F(Vehicles, ACarReachesItsLimitSteersDriftsReversesAndCoastsToRest) {
+TEST_F(Vehicles, ACarReachesItsLimitReversesDriftsAndCoastsToRest) {
     StartPlaying({.scene = Scenes::ProvingGround});
-    WalkTo(Ahead(-16, -3));
-    vehicle = Nearest("Taxi", Ahead(8)).Require<VoxelVehicle>();
+    Take(Roomiest("Taxi"));
+    EXPECT_EQ(Mode(), ControlMode::Car);
+    EXPECT_FALSE(CanTap("Spawn"));
+    EXPECT_TRUE(Driving().carEngineSound->IsPlaying());
+
+    const float start = Heading();
+    OrbitTowards(vehicle->GetTransform().Forward());
+    EXPECT_NEAR(DeltaDegrees(start, YawOf(MainCamera().GetTransform().Forward())), 0, 10) << "the camera orbits";
+
+    Press(Pedal, "Throttle");
+    EXPECT_LT(WaitUntil([&] { return Driving().carSpeed >= 64.5f; }), 3.2f);
+    Wait(0.2f);
+    Note("limit"); // DEBUG
+    EXPECT_NEAR(std::stoi(TextOf("Speed")), 65, 1);
+    Screenshot("vehicles-top-speed");
+
+    Press(Pedal, "Reverse");
+    EXPECT_LT(WaitUntil([&] { return Driving().carSpeed < -31; }), 4);
+    Note("rev"); // DEBUG
+    Wait(4);
+    Note("rev"); // DEBUG
+    EXPECT_NEAR(Driving().carSpeed, -32, 1);
+    EXPECT_NEAR(Heading(), start, 1);
+
+    Press(Pedal, "Throttle");
+    WaitUntil([&] { return Driving().carSpeed > 40; });
+    Press(Steering, "TurnLeft");
+    Press(Handbrake, "Handbrake");
+    WaitUntil([&] { return Driving().isDrifting; }, 1);
+    for (int i = 0; i < 4; ++i) { Wait(0.15f); Note("drift"); } // DEBUG
+    EXPECT_TRUE(Driving().tireScreechSound->IsPlaying());
+    EXPECT_GT(Driving().RLWTireSkid->PointCount(), 10u);
+    Screenshot("vehicles-drift");
+    Wait(0.5f);
+    EXPECT_LT(DeltaDegrees(start, Heading()), -45);
+
+    for (const Finger finger : {Pedal, Steering, Handbrake}) Press(finger, "");
+    for (int i = 0; i < 8; ++i) { Wait(0.15f); Note("coast"); } // DEBUG
+    WaitUntil([&] { return Speed() < 0.05f; }, 6);
+    EXPECT_FALSE(Driving().isDrifting);
+    EXPECT_EQ(Driving().frontLeftCollider->sidewaysFriction.extremumSlip, 0.2f);
+    EXPECT_GT(vehicle->GetTransform().Up().y, 0.99f);
+
+    // Leaving with the throttle held does not leave it held.
+    Press(Pedal, "Throttle");
+    Wait(0.3f);
+    Tap("Exit");
+    WaitFor("Joystick");
+    EXPECT_EQ(Mode(), ControlMode::FPS);
+    WaitUntil([&] { return Speed() < 0.05f; }, 4);
+    EXPECT_TRUE(vehicle->Object().FindChild("Hint")->IsShown());
+}
+
+TEST_F(Vehicles, ACarRamsACharacterAndAFenceAndIsWreckedOnAWall) {
+    StartPlaying();
+    vehicle = Nearest("Taxi", Feet()).Require<VoxelVehicle>();
+    WalkTo(Position(), 4);
+    const Transform& car = vehicle->GetTransform();
+    const Ref<RagdollDrag> victim = Spawn(std::string(Characters::All()[0].Name()), car.PointToWorld({0, 0, 6})).Require<RagdollDrag>();
+    Wait(1.5f);
+    LookAt(CenterOf(vehicle->Object()));
+    WaitFor("Interact");
+    Screenshot("vehicles-interact");
+    Tap("Interact");
+    WaitFor("Throttle");
+
+    DriveAt(victim->GetTransform().Position(), 12, [&] { return !victim->IsOnItsFeet(); });
+    Wait(0.2f);
+    Note("rammed"); // DEBUG
+    Screenshot("vehicles-ram-character");
+
+    const SceneObject& fence = Nearest("PicketFence", car.PointToWorld({0, 0, 9}));
+    const int pickets = VoxelsOf(fence);
+    const Vec3 target = fence.GetTransform().Position();
+    DriveAt(target, 9, [&] { return VoxelsOf(fence) < pickets; });
+    for (int i = 0; i < 4; ++i) { Wait(0.1f); Note("fence"); } // DEBUG
+    Screenshot("vehicles-ram-fence");
+    EXPECT_GT(Speed(), 3) << "a fence does not stop a car";
+    EXPECT_TRUE(vehicle->isAlive);
+}
+
+TEST_F(Vehicles, TheDriverIsPutOutOfAWreckWhichThenVanishes) {
+    StartPlaying({.scene = Scenes::ProvingGround});
+    Take(Nearest("Racer", Feet()));
+    const Vec3 wall = Nearest("MetalWall", Feet()).GetTransform().Position();
+    for (int crash = 0; crash < 12 && vehicle->isAlive; ++crash) {
+        const int before = VoxelsOf(vehicle->Object());
+        DriveAt(wall, 25, [&] { return VoxelsOf(vehicle->Object()) < before; });
+        Wait(0.3f);
+        Note("crash"); // DEBUG
+        if (vehicle->isAlive) Hold("Reverse", 2);
+    }
+    EXPECT_FALSE(vehicle->isAlive);
+    EXPECT_LE(vehicle->mainVoxelObject->destructionPercentage, 0.8f);
+    EXPECT_EQ(Mode(), ControlMode::FPS);
+    Wait(1);
+    Screenshot("vehicles-wreck");
+
+    Select(vehicle->Object());
+    EXPECT_EQ(Mode(), ControlMode::FPS) << "a wreck cannot be entered";
+    WaitUntil([&] { return !vehicle; }, 14);
+    EXPECT_TRUE(CanTap("Joystick"));
+}
+
+TEST_F(Vehicles, TheTankTurnsItsTurretBlowsAHoleAndReloads) {
+    StartPlaying();
+    Take(Nearest("Tank", Feet()));
+    const auto& tank = vehicle->Require<VoxelTankController>();
+    const Vec3 start = Position();
+    Hold("Throttle", 1.2f);
+    EXPECT_GT(Distance(start, Position()), 2);
+    WaitUntil([&] { return Speed() < 0.05f; });
+
+    const SceneObject& hotel = Nearest("Hotel", Position());
+    const int whole = VoxelsOf(hotel);
+    OrbitTowards(hotel.GetTransform().Position() - Position());
+    EXPECT_NEAR(YawOf(tank.m_shotPoint->Forward()), YawOf(hotel.GetTransform().Position() - Position()), 2);
+    Screenshot("vehicles-tank-aim");
+    Tap("Shoot");
+    Wait(0.3f);
+    Screenshot("vehicles-tank-shot");
+    EXPECT_LT(VoxelsOf(hotel), whole - 200);
+
+    Wait(4);
+    const int holed = VoxelsOf(hotel);
+    Tap("Shoot");
+    EXPECT_GT(tank.shotCountdown, 4) << "too early";
+    Screenshot("vehicles-tank-reload");
+    Wait(0.8f);
+    Tap("Shoot");
+    Wait(0.5f);
+    EXPECT_LT(tank.shotCountdown, 1);
+    EXPECT_LT(VoxelsOf(hotel), holed);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "content/characters/Characters.h"
 #include "content/props/PropEntries.h"
 #include "content/props/Sliceables.h"
+#include "content/vehicles/Vehicles.h"
 #include "content/weapons/Explosives.h"
 #include "content/weapons/Guns.h"
 #include "content/weapons/Melee.h"
@@ -22,6 +23,7 @@ std::vector<SpawnObject> Catalogue() {
     add(Characters::CatalogueItems());
     add(Melee::Entries());
     add(Sliceables::Entries());
+    add(Vehicles::CatalogueItems());
     return items;
 }
 

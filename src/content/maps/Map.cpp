@@ -4,6 +4,7 @@
 #include "content/maps/ProgressScreen.h"
 #include "content/props/Sliceables.h"
 #include "content/scenes/PlayScene.h"
+#include "content/vehicles/Vehicles.h"
 #include "content/voxels/Breakable.h"
 #include "content/weapons/Explosives.h"
 #include "content/weapons/Pickups.h"
@@ -35,6 +36,7 @@ void Furnish(const MapPlaces& places) {
     for (const Site& site : places.respawns) respawnPoints.push_back(site.Position());
     BuildPlayScene({.respawnPoints = respawnPoints});
     for (const Site& site : places.explosives) PlaceBarrels(site);
+    Vehicles::Park(places.vehicles);
     PlacePickups(places.pickups);
     for (std::size_t i = 0; i < places.sliceables.size(); ++i) Sliceables::Place(i, places.sliceables[i]);
 }

@@ -36,6 +36,8 @@ void InteractionManager::ClearSelection() {
 
 void InteractionManager::TakeVehicle(InteractionObject& vehicle) {
     if (!vehicle.isAlive) return;
+    // Left up, the button would offer the vehicle again, advertisement and all, to its own driver.
+    Instance()->HideRayInteractive();
     vehicle.Require<InteractionObject>().TakeControl();
     GameManager::Instance()->controlMode = ControlMode::Car;
 }
