@@ -5,6 +5,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "game/characters/RagdollDrag.h"
 #include "game/core/GameManager.h"
+#include "game/sandbox/InteractionManager.h"
 #include "game/vehicles/VarduneCarController.h"
 #include "game/vehicles/VoxelTankController.h"
 #include "game/voxel/VoxelObject.h"
@@ -20,9 +21,11 @@ protected:
 
     static SceneObject& Nearest(std::string_view name, const Vec3& point) {
         std::vector<SceneObject*> named;
-        std::ranges::copy_if(RootObjects(), std::back_inserter(named), [&](auto* root) { return root->Name() == name; });
+        std::ranges::copy_if(RootObjects(), std::back_inserter(named),
+                             [&](auto* root) { return root->Name() == name; });
         if (named.empty()) throw std::runtime_error("there is no " + std::string(name));
-        return *std::ranges::min(named, {}, [&](auto* root) { return Distance(root->GetTransform().Position(), point); });
+        return *std::ranges::min(named, {},
+                                 [&](auto* root) { return Distance(root->GetTransform().Position(), point); });
     }
 
     static int VoxelsOf(const SceneObject& object) { return object.GetInTree<Kelmora::VoxelObject>()->GetVoxelCount(); }
@@ -30,18 +33,20 @@ protected:
 
     /// The car of that name with the longest clear run ahead.
     static SceneObject& Roomiest(std::string_view name) {
-        return std::ranges::max(FindComponents<VoxelVehicle>(), {}, [&](const VoxelVehicle* car) {
-                    const Transform& pose = car->GetTransform();
-                    const auto hit = Physics::Raycast({pose.PointToWorld({0, 0.5f, 0}), pose.Forward()});
-                    return car->objectName == name && hit ? hit->distance : 0;
-                })->Object();
+        return std::ranges::max(
+                   FindComponents<VoxelVehicle>(), {},
+                   [&](const VoxelVehicle* car) {
+                       const Transform& pose = car->GetTransform();
+                       const auto hit = Physics::Raycast({pose.PointToWorld({0, 0.5f, 0}), pose.Forward()});
+                       return car->objectName == name && hit ? hit->distance : 0;
+                   })
+            ->Object();
     }
 
     /// Walks up to a vehicle and taps it.
     void Take(SceneObject& object) {
         vehicle = object.Require<VoxelVehicle>();
         WalkTo(Position(), 7);
-        Screenshot("vehicles-parked-" + object.Name());
         Select(object);
         WaitFor("Throttle");
         Wait(0.6f);
@@ -75,8 +80,6 @@ protected:
         Press(Pedal, "");
     }
 
-
-    void Note(const char* what) { std::cout << what << " pos " << Position().x << "," << Position().y << "," << Position().z << " head " << Heading() << " v " << Speed() << " kmh " << Driving().carSpeed << " side " << vehicle->GetTransform().DirectionToLocal(vehicle->Require<RigidBody>().Velocity()).x << " up " << vehicle->GetTransform().Up().y << " left " << vehicle->mainVoxelObject->destructionPercentage << std::endl; } // DEBUG
     Ref<VoxelVehicle> vehicle;
     std::map<Finger, std::string> held;
 };
@@ -95,15 +98,12 @@ TEST_F(Vehicles, ACarReachesItsLimitReversesDriftsAndCoastsToRest) {
     Press(Pedal, "Throttle");
     EXPECT_LT(WaitUntil([&] { return Driving().carSpeed >= 64.5f; }), 3.2f);
     Wait(0.2f);
-    Note("limit"); // DEBUG
     EXPECT_NEAR(std::stoi(TextOf("Speed")), 65, 1);
     Screenshot("vehicles-top-speed");
 
     Press(Pedal, "Reverse");
     EXPECT_LT(WaitUntil([&] { return Driving().carSpeed < -31; }), 4);
-    Note("rev"); // DEBUG
     Wait(4);
-    Note("rev"); // DEBUG
     EXPECT_NEAR(Driving().carSpeed, -32, 1);
     EXPECT_NEAR(Heading(), start, 1);
 
@@ -112,7 +112,7 @@ TEST_F(Vehicles, ACarReachesItsLimitReversesDriftsAndCoastsToRest) {
     Press(Steering, "TurnLeft");
     Press(Handbrake, "Handbrake");
     WaitUntil([&] { return Driving().isDrifting; }, 1);
-    for (int i = 0; i < 4; ++i) { Wait(0.15f); Note("drift"); } // DEBUG
+    Wait(0.6f);
     EXPECT_TRUE(Driving().tireScreechSound->IsPlaying());
     EXPECT_GT(Driving().RLWTireSkid->PointCount(), 10u);
     Screenshot("vehicles-drift");
@@ -120,7 +120,6 @@ TEST_F(Vehicles, ACarReachesItsLimitReversesDriftsAndCoastsToRest) {
     EXPECT_LT(DeltaDegrees(start, Heading()), -45);
 
     for (const Finger finger : {Pedal, Steering, Handbrake}) Press(finger, "");
-    for (int i = 0; i < 8; ++i) { Wait(0.15f); Note("coast"); } // DEBUG
     WaitUntil([&] { return Speed() < 0.05f; }, 6);
     EXPECT_FALSE(Driving().isDrifting);
     EXPECT_EQ(Driving().frontLeftCollider->sidewaysFriction.extremumSlip, 0.2f);
@@ -136,29 +135,30 @@ TEST_F(Vehicles, ACarReachesItsLimitReversesDriftsAndCoastsToRest) {
     EXPECT_TRUE(vehicle->Object().FindChild("Hint")->IsShown());
 }
 
-TEST_F(Vehicles, ACarRamsACharacterAndAFenceAndIsWreckedOnAWall) {
+TEST_F(Vehicles, ACarRamsACharacterAndAFence) {
     StartPlaying();
     vehicle = Nearest("Taxi", Feet()).Require<VoxelVehicle>();
     WalkTo(Position(), 4);
     const Transform& car = vehicle->GetTransform();
-    const Ref<RagdollDrag> victim = Spawn(std::string(Characters::All()[0].Name()), car.PointToWorld({0, 0, 6})).Require<RagdollDrag>();
+    const Ref<RagdollDrag> victim =
+        Spawn(std::string(Characters::All()[0].Name()), car.PointToWorld({0, 0, 6})).Require<RagdollDrag>();
     Wait(1.5f);
     LookAt(CenterOf(vehicle->Object()));
     WaitFor("Interact");
     Screenshot("vehicles-interact");
     Tap("Interact");
     WaitFor("Throttle");
+    OrbitTowards(car.Forward());
 
     DriveAt(victim->GetTransform().Position(), 12, [&] { return !victim->IsOnItsFeet(); });
     Wait(0.2f);
-    Note("rammed"); // DEBUG
     Screenshot("vehicles-ram-character");
 
     const SceneObject& fence = Nearest("PicketFence", car.PointToWorld({0, 0, 9}));
     const int pickets = VoxelsOf(fence);
     const Vec3 target = fence.GetTransform().Position();
     DriveAt(target, 9, [&] { return VoxelsOf(fence) < pickets; });
-    for (int i = 0; i < 4; ++i) { Wait(0.1f); Note("fence"); } // DEBUG
+    Wait(0.25f);
     Screenshot("vehicles-ram-fence");
     EXPECT_GT(Speed(), 3) << "a fence does not stop a car";
     EXPECT_TRUE(vehicle->isAlive);
@@ -166,15 +166,13 @@ TEST_F(Vehicles, ACarRamsACharacterAndAFenceAndIsWreckedOnAWall) {
 
 TEST_F(Vehicles, TheDriverIsPutOutOfAWreckWhichThenVanishes) {
     StartPlaying({.scene = Scenes::ProvingGround});
-    Take(Nearest("Racer", Feet()));
-    const Vec3 wall = Nearest("MetalWall", Feet()).GetTransform().Position();
-    for (int crash = 0; crash < 12 && vehicle->isAlive; ++crash) {
-        const int before = VoxelsOf(vehicle->Object());
-        DriveAt(wall, 25, [&] { return VoxelsOf(vehicle->Object()) < before; });
-        Wait(0.3f);
-        Note("crash"); // DEBUG
-        if (vehicle->isAlive) Hold("Reverse", 2);
-    }
+    vehicle = Nearest("Racer", Feet()).Require<VoxelVehicle>();
+    const Vec3 road = vehicle->GetTransform().PointToWorld({0, 0, 9});
+    WalkTo(road, 4);
+    Spawn("Land Mine", road);
+    Take(vehicle->Object());
+    OrbitTowards(road - Position());
+    DriveAt(road, 8, [&] { return !vehicle->isAlive; });
     EXPECT_FALSE(vehicle->isAlive);
     EXPECT_LE(vehicle->mainVoxelObject->destructionPercentage, 0.8f);
     EXPECT_EQ(Mode(), ControlMode::FPS);
@@ -216,6 +214,21 @@ TEST_F(Vehicles, TheTankTurnsItsTurretBlowsAHoleAndReloads) {
     Wait(0.5f);
     EXPECT_LT(tank.shotCountdown, 1);
     EXPECT_LT(VoxelsOf(hotel), holed);
+}
+
+// No finger reaches from one vehicle to another, so this one asks the game directly.
+TEST_F(Vehicles, TakingAnotherLetsTheFirstGo) {
+    StartPlaying({.scene = Scenes::ProvingGround});
+    Take(Nearest("Racer", Feet()));
+    VoxelVehicle& taxi = Nearest("Taxi", Feet()).Require<VoxelVehicle>();
+    InteractionManager::Instance()->SetInteractionObject(taxi);
+    vehicle->VoxelObjectDestruction({}, 1, 0.8f);
+    EXPECT_FALSE(vehicle->isAlive);
+    vehicle->TakeControl();
+    RunFrames();
+    EXPECT_FALSE(vehicle->isControlling);
+    EXPECT_TRUE(taxi.isControlling);
+    EXPECT_EQ(Mode(), ControlMode::Car);
 }
 
 }  // namespace

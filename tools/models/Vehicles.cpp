@@ -16,7 +16,9 @@ constexpr Color Window = Color::Hex(0x4f8fb8);
 Model Wheel() {
     Model wheel(VehicleVoxel);
     wheel.Cylinder(Along::X, {-1, 0, 0}, WheelRadius, 3, Rubber).Cylinder(Along::X, {-1, 0, 0}, 2.5f, 3, Chrome);
-    return wheel.Box({-1, -2, 0}, {1, 2, 0}, Steel).Box({-1, 0, -2}, {1, 0, 2}, Steel).Box({-1, 0, 0}, {1, 0, 0}, Amber);
+    return wheel.Box({-1, -2, 0}, {1, 2, 0}, Steel)
+        .Box({-1, 0, -2}, {1, 0, 2}, Steel)
+        .Box({-1, 0, 0}, {1, 0, 0}, Amber);
 }
 
 /// Cuts the wheel arches into the right half of a car, and completes it.
@@ -49,13 +51,17 @@ Model Taxi() {
 
 Model Racer() {
     Model car(VehicleVoxel);
-    car.RoundedBox({-10, 3, -21}, {10, 9, 21}, 1, Red).Box({0, 4, -18}, {5, 7, -10}, Steel).Carve({0, 8, 19}, {10, 9, 21});
+    car.RoundedBox({-10, 3, -21}, {10, 9, 21}, 1, Red)
+        .Box({0, 4, -18}, {5, 7, -10}, Steel)
+        .Carve({0, 8, 19}, {10, 9, 21});
     car.RoundedBox({6, 8, 7}, {10, 10, 19}, 1, Red).RoundedBox({6, 8, -20}, {10, 10, -7}, 1, Red);
     car.Box({0, 10, -7}, {7, 13, 1}, Window).Wedge({0, 10, 2}, {7, 13, 8}, Side::Back, Window);
     car.Wedge({0, 10, -14}, {7, 13, -8}, Side::Front, Window).Box({0, 14, -7}, {6, 14, 1}, Red);
     car.Box({7, 10, -14}, {7, 13, -6}, Paint(Red)).Box({7, 10, 2}, {7, 13, 2}, Red);
     car.Carve({0, 5, -6}, {6, 12, 1}).Box({1, 5, -6}, {5, 10, -5}, Black);
-    car.Box({5, 10, -20}, {5, 12, -19}, Black).Box({0, 13, -22}, {9, 13, -19}, Red).Box({10, 12, -22}, {10, 14, -19}, White);
+    car.Box({5, 10, -20}, {5, 12, -19}, Black)
+        .Box({0, 13, -22}, {9, 13, -19}, Red)
+        .Box({10, 12, -22}, {10, 14, -19}, White);
     car.Box({1, 5, -22}, {2, 14, 21}, Replacing(Red, White)).Cylinder(Along::X, {10, 6, 0}, 2.5f, 1, Paint(White));
 
     car.Box({0, 3, 20}, {10, 3, 22}, Black).Box({0, 4, 21}, {4, 5, 21}, Black).Box({6, 5, 21}, {9, 6, 21}, Lamplight);
@@ -78,7 +84,8 @@ Model TankHull() {
     Model hull(VehicleVoxel);
     const auto track = [&](float radius, int from, int to, const Brush& brush) {
         const int reach = static_cast<int>(radius);
-        for (const int z : {-TankAxle - 3, TankAxle + 3}) hull.Cylinder(Along::X, {from, 5, z}, radius, to - from + 1, brush);
+        for (const int z : {-TankAxle - 3, TankAxle + 3})
+            hull.Cylinder(Along::X, {from, 5, z}, radius, to - from + 1, brush);
         hull.Box({from, 5 - reach, -TankAxle - 3}, {to, 5 + reach, TankAxle + 3}, brush);
     };
     track(5.5f, TrackMiddle - 3, TrackMiddle + 2, Stripes(Along::Z, 2, Rubber, DarkGrey));
@@ -92,7 +99,8 @@ Model TankHull() {
     hull.Box({12, 11, -23}, {14, 12, -23}, Red);
     hull.Mirror().PivotOnGround().Mark("Turret", TurretRing).Mark("Exhaust", {6, 12, -25});
     hull.Mark("Belt", {16, 14.5f, 7}).Mark("Roof", {9, 24.5f, -13});
-    return hull.Mark("FrontHub", {TrackMiddle, HubHeight, TankAxle}).Mark("RearHub", {TrackMiddle, HubHeight, -TankAxle});
+    return hull.Mark("FrontHub", {TrackMiddle, HubHeight, TankAxle})
+        .Mark("RearHub", {TrackMiddle, HubHeight, -TankAxle});
 }
 
 Model RoadWheel() {
@@ -104,7 +112,9 @@ Model RoadWheel() {
 Model Turret() {
     Model turret(VehicleVoxel);
     turret.Cylinder(Along::Y, {}, 7.5f, 1, Gunmetal).RoundedBox({-9, 1, -11}, {9, 8, 9}, 2, Camouflage());
-    turret.Box({-6, 3, -13}, {6, 6, -12}, Sand).Line({-6, 9, -8}, {-6, 17, -8}, Black).Box({-6, 15, -11}, {-6, 17, -9}, Amber);
+    turret.Box({-6, 3, -13}, {6, 6, -12}, Sand)
+        .Line({-6, 9, -8}, {-6, 17, -8}, Black)
+        .Box({-6, 15, -11}, {-6, 17, -9}, Amber);
     turret.Cylinder(Along::Y, {3, 9, -2}, 3.5f, 1, Gunmetal).Cylinder(Along::Y, {3, 10, -2}, 2.5f, 1, Olive);
     for (const int x : {-9, 9}) turret.Box({x, 3, -3}, {x, 6, -2}, White).Box({x, 3, 0}, {x, 6, 1}, White);
     return turret.Mark("Cannon", CannonMount);
@@ -154,7 +164,9 @@ void AddVehicles(AssetList& assets) {
     assets.AddIcon("WholeTaxi", [] { return OnWheels(Taxi(), Wheel(), 2); });
     assets.AddIcon("WholeRacer", [] { return OnWheels(Racer(), Wheel(), 2); });
     assets.AddIcon("WholeTank", [] {
-        return OnWheels(TankHull(), RoadWheel(), 5).Stamp(Turret(), TurretRing).Stamp(Cannon(), TurretRing + CannonMount);
+        return OnWheels(TankHull(), RoadWheel(), 5)
+            .Stamp(Turret(), TurretRing)
+            .Stamp(Cannon(), TurretRing + CannonMount);
     });
 }
 

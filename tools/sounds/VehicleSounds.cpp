@@ -45,8 +45,10 @@ Sound Wreck() {
 
 void AddVehicleSounds(AssetList& assets) {
     constexpr float EngineLoudness = 0.45f;
-    assets.AddSound("TaxiEngine", [] { return Engine(64, 700); }, EngineLoudness);
-    assets.AddSound("RacerEngine", [] { return Engine(92, 1300); }, EngineLoudness);
+    assets.AddSound(
+        "TaxiEngine", [] { return Engine(64, 700); }, EngineLoudness);
+    assets.AddSound(
+        "RacerEngine", [] { return Engine(92, 1300); }, EngineLoudness);
     assets.AddSound("TankEngine", TankEngine, EngineLoudness);
     assets.AddSound("TyreScreech", Screech, 0.35f);
     assets.AddSound("CannonShot", CannonShot);

@@ -41,8 +41,9 @@ void AddDrivingControls(SceneObject& root, DrivingControls& controls) {
                                               {.icon = Icons::Down, .text = "Back", .keys = {Key::S, Key::Down}});
     controls.HandbrakeButton = AddDrivingButton(root, "Handbrake", ThumbSpot({-92, 266}, 104),
                                                 {.icon = Icons::Brake, .text = "Drift", .keys = {Key::Space}});
-    controls.exitControlButton = Ui::AddIconButton(root, "Exit", TopSpot(Anchor::TopLeft, 0),
-                                                   {.icon = Icons::Exit, .text = "Exit", .keys = {Key::E, Key::Escape}});
+    controls.exitControlButton =
+        Ui::AddIconButton(root, "Exit", TopSpot(Anchor::TopLeft, 0),
+                          {.icon = Icons::Exit, .text = "Exit", .keys = {Key::E, Key::Escape}});
     controls.speedText = AddSpeedometer(root);
 }
 
@@ -51,10 +52,11 @@ void AddCannonControls(SceneObject& root, TankControllerInterface& panel) {
     UiImage& reload = Ui::AddImage(root, "Reload", box, Ui::RoundFace(Ui::ButtonLook::Accent));
     reload.fillMethod = FillMethod::Radial;
     panel.countDownImg = reload;
-    panel.shootButton = Ui::AddIconButton(reload.Object(), "Shoot", UiBox::Fill(9),
-                                          {.icon = Icons::Target, .text = "Fire", .look = Ui::ButtonLook::Raised,
-                                           .keys = {Key::F}, .silent = true});
-    panel.crosshair = Ui::AddImage(root, "Crosshair", UiBox::Centered(Vec2(40)), Icons::Scope, Color::White.WithAlpha(0.8f));
+    panel.shootButton = Ui::AddIconButton(
+        reload.Object(), "Shoot", UiBox::Fill(9),
+        {.icon = Icons::Target, .text = "Fire", .look = Ui::ButtonLook::Raised, .keys = {Key::F}, .silent = true});
+    panel.crosshair =
+        Ui::AddImage(root, "Crosshair", UiBox::Centered(Vec2(40)), Icons::Scope, Color::White.WithAlpha(0.8f));
 }
 
 }  // namespace

@@ -17,12 +17,12 @@ namespace {
 /// Enough for a kerb and the foot of a ramp.
 constexpr float GroundClearance = 0.3f;
 /// Far lower than a real one's, which is what keeps a car on its wheels.
-constexpr float CenterOfMassHeight = 0.25f;
+constexpr float CenterOfMassHeight = 0.18f;
 constexpr PhysicsMaterial Paintwork{.friction = 0, .bounciness = 0.1f};
 /// From the speed of a crash to its strength: a car survives a handful at full speed.
-constexpr float CrashDamage = 0.04f;
+constexpr float CrashDamage = 0.07f;
 /// A little more grip at the rear, so that a car at its limit runs wide rather than spins.
-constexpr float RearGrip = 1.12f;
+constexpr float RearGrip = 1.06f;
 /// The brakes must beat the motor, which goes on pulling when the thumb slides straight to the other pedal.
 constexpr float BrakingShare = 2.6f;
 constexpr int Coasting = 4;

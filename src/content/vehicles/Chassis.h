@@ -19,10 +19,10 @@ struct ChassisDesc {
     float acceleration = 7;
     int steeringAngle = 30;
     /// The most that the tyres hold sideways, in g.
-    float grip = 1.5f;
+    float grip = 2;
     /// How far behind and how high above the ground the camera is when it looks level.
-    float cameraDistance = 6;
-    float cameraHeight = 2.8f;
+    float cameraDistance = 8;
+    float cameraHeight = 3;
 };
 
 /// Gives the vehicle's root all that cars and tanks have in common: a body that breaks, four sprung wheels that are not

@@ -11,9 +11,8 @@ public:
     void OnCollisionEnter(const Collision& collision) override;
 
 private:
-    Routine CarryOn(Vec3 velocity);
-
-    RoutineHandle carrying;
+    Routine PassThrough(Ref<Collider> scenery);
+    void Ignore(Collider& scenery, bool ignore) const;
 };
 
 }  // namespace Rubbleyard

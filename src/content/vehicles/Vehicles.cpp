@@ -13,8 +13,10 @@ namespace Rubbleyard::Vehicles {
 namespace {
 
 constexpr int RoadWheelPairs = 5;
-/// The cannon never points above the view, so it is mounted with a tilt that takes the shell to the middle of the screen
-/// at about the width of the square.
+/// A bigger hole than a rocket makes, without the wider blast that would reach the tank itself.
+constexpr float ShellPower = 2;
+/// The cannon never points above the view, so it is mounted with a tilt that takes the shell to the middle of the
+/// screen at about the width of the square.
 constexpr float CannonTilt = -4;
 
 SceneObject& ShowWheel(const WheelCollider& wheel) {
@@ -62,6 +64,7 @@ Template<VoxelVehicle> Car(const ChassisDesc& desc) {
 Template<> Shell() {
     return {"TankShell", [](SceneObject& root) {
                 MakeShell(root, Effects::BlastSize::Medium);
+                root.Require<ExploisionObject>().destructionStrength *= ShellPower;
                 AddModel(root, "TankShell");
                 auto& streak = root.Add<TrailRenderer>();
                 streak.lifetime = 0.15f;
@@ -102,9 +105,9 @@ VoxelVehicle& BuildTank(SceneObject& root) {
                            .maxSpeed = 40,
                            .acceleration = 5.5f,
                            .steeringAngle = 42,
-                           .grip = 1.8f,
-                           .cameraDistance = 7,
-                           .cameraHeight = 3.6f};
+                           .grip = 2.2f,
+                           .cameraDistance = 9.5f,
+                           .cameraHeight = 3.8f};
     const ModelInfo& hull = InfoOf(desc.model);
     auto& tank = root.Add<VoxelTankController>();
     tank.panelTemplate = Hud::TankPanel();
@@ -119,11 +122,12 @@ VoxelVehicle& BuildTank(SceneObject& root) {
 }  // namespace
 
 Template<VoxelVehicle> Taxi() {
-    return Car({.model = "Taxi", .mass = 1100, .maxSpeed = 65, .acceleration = 7, .steeringAngle = 32, .grip = 1.5f});
+    return Car({.model = "Taxi", .mass = 1100, .maxSpeed = 65, .acceleration = 7, .steeringAngle = 32, .grip = 2.2f});
 }
 
 Template<VoxelVehicle> Racer() {
-    return Car({.model = "Racer", .mass = 900, .maxSpeed = 90, .acceleration = 9.5f, .grip = 1.9f, .cameraHeight = 2.5f});
+    return Car(
+        {.model = "Racer", .mass = 900, .maxSpeed = 90, .acceleration = 9.5f, .grip = 2.7f, .cameraHeight = 2.8f});
 }
 
 Template<VoxelVehicle> Tank() {

@@ -61,7 +61,8 @@ void WheelCollider::OnFixedUpdate() {
     }
 
     lift = 2 * radius - ground->distance;
-    const Vec3 velocity = body->VelocityAt(ground->point) - (ground->body ? ground->body->VelocityAt(ground->point) : Vec3());
+    const Vec3 velocity =
+        body->VelocityAt(ground->point) - (ground->body ? ground->body->VelocityAt(ground->point) : Vec3());
     const Vec3 along = Normalized(Cross(hub.rotation * Quat::Euler(0, steerAngle, 0) * Axis::Right, ground->normal));
     const Vec3 across = Cross(ground->normal, along);
     rollingSpeed = Dot(velocity, along);
@@ -72,7 +73,8 @@ void WheelCollider::OnFixedUpdate() {
 }
 
 std::optional<RayHit> WheelCollider::FindGround(const Ray& down, const RigidBody& body) const {
-    for (const RayHit& hit : Physics::RaycastAll(down, 2 * radius + suspensionDistance, groundLayers, Triggers::Ignore)) {
+    for (const RayHit& hit :
+         Physics::RaycastAll(down, 2 * radius + suspensionDistance, groundLayers, Triggers::Ignore)) {
         if (hit.body != &body && hit.distance > 0) return hit;
     }
     return {};

@@ -17,7 +17,8 @@ public:
     void OnFixedUpdate() override {
         Transform& camera = GetTransform();
         const Vec3 car = carTransform->Position();
-        camera.SetRotation(Slerp(camera.Rotation(), Quat::LookAlong(car - camera.Position()), lookSpeed * Time::Delta()));
+        camera.SetRotation(
+            Slerp(camera.Rotation(), Quat::LookAlong(car - camera.Position()), lookSpeed * Time::Delta()));
         camera.SetPosition(Lerp(camera.Position(), car + offset, followSpeed * Time::Delta()));
     }
 

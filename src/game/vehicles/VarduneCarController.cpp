@@ -206,7 +206,8 @@ void VarduneCarController::RecoverTraction() {
 }
 
 void VarduneCarController::LoosenTyres(float factor) {
-    for (std::size_t i = 0; i < WheelCount; ++i) Wheels()[i]->sidewaysFriction.extremumSlip = baseExtremumSlips[i] * factor;
+    for (std::size_t i = 0; i < WheelCount; ++i)
+        Wheels()[i]->sidewaysFriction.extremumSlip = baseExtremumSlips[i] * factor;
 }
 
 void VarduneCarController::CheckDrift() {
@@ -223,9 +224,10 @@ void VarduneCarController::AnimateWheelMeshes() {
 
 void VarduneCarController::DriftCarPS() {
     for (ParticleSystem* smoke : {RLWParticleSystem.Get(), RRWParticleSystem.Get()}) {
-        if (smoke) useEffects && isDrifting ? smoke->Play() : smoke->Stop();
+        if (smoke) useEffects&& isDrifting ? smoke->Play() : smoke->Stop();
     }
-    const bool skidding = (isTractionLocked || std::abs(localVelocityX) > SkiddingSpeed) && std::abs(carSpeed) > SilentSpeed;
+    const bool skidding =
+        (isTractionLocked || std::abs(localVelocityX) > SkiddingSpeed) && std::abs(carSpeed) > SilentSpeed;
     for (TrailRenderer* marks : {RLWTireSkid.Get(), RRWTireSkid.Get()}) {
         if (marks) marks->emitting = useEffects && skidding;
     }
@@ -241,7 +243,8 @@ void VarduneCarController::CarSounds() {
         Silence(tireScreechSound);
         return;
     }
-    if (carEngineSound) carEngineSound->pitch = initialCarEngineSoundPitch + Length(carRigidbody->Velocity()) / SpeedPerPitch;
+    if (carEngineSound)
+        carEngineSound->pitch = initialCarEngineSoundPitch + Length(carRigidbody->Velocity()) / SpeedPerPitch;
     if (!isDrifting && !(isTractionLocked && std::abs(carSpeed) > SilentSpeed)) {
         Silence(tireScreechSound);
     } else if (tireScreechSound && !tireScreechSound->IsPlaying()) {

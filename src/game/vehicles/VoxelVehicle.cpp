@@ -103,7 +103,8 @@ void VoxelVehicle::OnObjectDestroyed() {
 void VoxelCarInteraction::ShowState() {
     pickupGuide->SetShown(isAlive && !isControlling);
     // A parked car is silent, or the town would never stop droning.
-    if (AudioSource* engine = varduneCarController->carEngineSound.Get()) isControlling ? engine->Play() : engine->Stop();
+    if (AudioSource* engine = varduneCarController->carEngineSound.Get())
+        isControlling ? engine->Play() : engine->Stop();
 }
 
 }  // namespace Rubbleyard

@@ -1,6 +1,5 @@
-#include "engine/physics/WheelCollider.h"
-
 #include "PhysicsTest.h"
+#include "engine/physics/WheelCollider.h"
 
 namespace Rubbleyard {
 namespace {
