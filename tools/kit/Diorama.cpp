@@ -8,6 +8,7 @@ namespace {
 using Face = Diorama::Face;
 
 constexpr int SamplesPerSide = 2;
+constexpr int LargestSunMap = 1024;
 constexpr float Margin = 1.08f;
 constexpr float SunYawFromEye = -18;
 constexpr float SunPitch = 52;
@@ -183,7 +184,7 @@ Picture Diorama::Draw(const Int2& size, const Viewpoint& view, const std::option
     std::optional<Framing> sunFraming = framing;
     if (sunFraming) sunFraming->width *= SunFramingGrowth;
     const Quat sun = LookFrom({.yaw = view.yaw + SunYawFromEye, .pitch = SunPitch});
-    const DepthMap sunMap(faces, Int2(sampleCount.x), sun, sunFraming);
+    const DepthMap sunMap(faces, Int2(std::min(sampleCount.x, LargestSunMap)), sun, sunFraming);
     const Vec3 towardsSun = sun * Axis::Back;
 
     Picture picture(size);

@@ -17,6 +17,9 @@ Picture Picture::Outlined(int width, const Color& color) const {
     Picture outlined(size);
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
+            // Nothing shows through a solid pixel, so its neighbours need no look.
+            outlined.At(x, y) = At(x, y);
+            if (At(x, y).a >= 1) continue;
             float cover = 0;
             for (int nearY = std::max(y - width, 0); nearY <= std::min(y + width, size.y - 1); ++nearY) {
                 for (int nearX = std::max(x - width, 0); nearX <= std::min(x + width, size.x - 1); ++nearX) {

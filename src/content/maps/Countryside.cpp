@@ -10,12 +10,12 @@ namespace {
 
 /// The side is such that the map's ground covers a whole number of cells.
 constexpr Vec3 CellSize{8, 2.5f, 8};
-constexpr int Reach = 27;
+constexpr int Reach = 23;
 constexpr int HighestTerrace = 18;
 constexpr float MeadowEnd = 68;
-constexpr float MountainStart = 200;
-constexpr int TreeCount = 130;
-constexpr float WoodsEnd = 105;
+constexpr float MountainStart = 180;
+constexpr int TreeCount = 105;
+constexpr float WoodsEnd = 92;
 
 bool IsInsideMap(const Vec2& point, float margin = 0) {
     return std::max(std::abs(point.x), std::abs(point.y)) < GroundPlan::HalfSide + margin;
@@ -51,13 +51,13 @@ void AddHills(StaticMesh& land) {
     land.Add(*Kelmora::MeshGrid(grid), Vec3(-Reach, -0.5f, -Reach) * CellSize, {}, CellSize, Color::White);
 }
 
-void AddTree(StaticMesh& land, const Vec3& foot, RandomGenerator& random) {
+void AddTree(std::vector<Block>& woods, const Vec3& foot, RandomGenerator& random) {
     constexpr std::array<Color, 5> Leaves{Palette::Green, Palette::Green, Palette::Lime, Palette::Green,
                                           Palette::Amber};
     const float size = random.Real(1, 1.6f);
     float top = 0;
     const auto tier = [&](float width, float height, const Color& color) {
-        land.Add({foot + Vec3(0, top + height / 2, 0) * size, Vec3(width, height, width) * size, color});
+        woods.push_back({foot + Vec3(0, top + height / 2, 0) * size, Vec3(width, height, width) * size, color});
         top += height;
     };
     tier(0.5f, 1.3f, Palette::DarkWood);
@@ -71,22 +71,28 @@ void AddTree(StaticMesh& land, const Vec3& foot, RandomGenerator& random) {
 }
 
 MeshPtr MakeCountryside() {
-    constexpr std::uint64_t Seed = 7;
-    constexpr float Clearing = 4;
-    RandomGenerator random(Seed);
     StaticMesh land;
-    for (int planted = 0; planted < TreeCount;) {
-        const Vec2 point = Vec2{random.Real(-1, 1), random.Real(-1, 1)} * WoodsEnd;
-        if (IsInsideMap(point, Clearing) || Length(point) > WoodsEnd) continue;
-        const float height = static_cast<float>(TerracesAt(glm::round(point / CellSize.x))) * CellSize.y;
-        AddTree(land, {point.x, height, point.y}, random);
-        ++planted;
-    }
+    for (const Block& block : Woods()) land.Add(block);
     AddHills(land);
     return land.Finished();
 }
 
 }  // namespace
+
+std::vector<Block> Woods() {
+    constexpr std::uint64_t Seed = 7;
+    constexpr float Clearing = 4;
+    RandomGenerator random(Seed);
+    std::vector<Block> woods;
+    for (int planted = 0; planted < TreeCount;) {
+        const Vec2 point = Vec2{random.Real(-1, 1), random.Real(-1, 1)} * WoodsEnd;
+        if (IsInsideMap(point, Clearing) || Length(point) > WoodsEnd) continue;
+        const float height = static_cast<float>(TerracesAt(glm::round(point / CellSize.x))) * CellSize.y;
+        AddTree(woods, {point.x, height, point.y}, random);
+        ++planted;
+    }
+    return woods;
+}
 
 MeshPtr CountrysideMesh() {
     static const MeshPtr Countryside = MakeCountryside();

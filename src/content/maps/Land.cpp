@@ -13,6 +13,7 @@ namespace {
 
 constexpr float Edge = GroundPlan::HalfSide;
 constexpr Vec3 TileSize{GroundPlan::TileSide, GroundPlan::KerbHeight, GroundPlan::TileSide};
+constexpr float BlockCellSize = 0.3f;
 /// Soil, the roads and all the rest.
 constexpr int GroundLayers = 3;
 
@@ -44,7 +45,7 @@ SceneObject& CreateGround(const GroundPlan& plan, std::span<const Block> blocks)
 
     StaticMesh solids;
     for (const Block& block : blocks) solids.Add(block);
-    ground.Add<MeshRenderer>(solids.Finished(), PlainMaterial());
+    ground.Add<MeshRenderer>(solids.Finished(), MakeMaterial({.shading = Shading::Voxel, .cellSize = BlockCellSize}));
     solids.Add(*Kelmora::MeshGridForCollision(grid), firstTile, {}, TileSize, Color::White);
     ground.Add<MeshCollider>(solids.Finished());
     return ground;

@@ -48,6 +48,21 @@ void LayStreets(GroundPlan& ground) {
     for (int side = 0; side < 4; ++side) PaintMarkings(ground, side);
 }
 
+/// Striped barriers where the streets meet the town wall.
+void CloseStreets(MapPlan& town) {
+    constexpr Vec3 StripeSize{1, 1.2f, 0.3f};
+    for (int side = 0; side < 4; ++side) {
+        const Quat turn = Quat::Euler(0, static_cast<float>(side) * East, 0);
+        for (const float street : {-StreetMiddle, StreetMiddle}) {
+            const auto stripe = [&](float x, const Vec3& size, const Color& color) {
+                town.blocks.push_back({turn * Vec3(street + x, 0.5f, Edge - 0.7f), size, color, turn});
+            };
+            stripe(0, Vec3(FarKerb - NearKerb - 1, 1.15f, 0.25f), Palette::White);
+            for (const float x : {-3.0f, -1.0f, 1.0f, 3.0f}) stripe(x, StripeSize, Palette::Red);
+        }
+    }
+}
+
 void LaySquare(MapPlan& town) {
     GroundPlan& ground = town.ground;
     ground.Paint({{-9.5f, -9.5f}, {9.5f, 9.5f}}, Palette::Terracotta.Shaded(0.95f));
@@ -164,7 +179,7 @@ MapPlaces Places() {
 MapPlan TownPlan() {
     MapPlan town{.ground = GroundPlan(Palette::Grass), .places = Places()};
     LayStreets(town.ground);
-    for (const auto lay : {LaySquare, LayHighStreet, LayChurchyard, LayWorks, LayGardens, LayFarm}) lay(town);
+    for (const auto lay : {CloseStreets, LaySquare, LayHighStreet, LayChurchyard, LayWorks, LayGardens, LayFarm}) lay(town);
     town.Enclose(Palette::Stone, Palette::Stone.Shaded(0.88f));
     return town;
 }

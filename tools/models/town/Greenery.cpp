@@ -77,7 +77,7 @@ Model Sunflowers() {
 
 Model Haystack() {
     Model hay(TreeVoxel);
-    const Brush straw = Stripes(Along::X, 2, Yellow, Amber);
+    const Brush straw = Stripes(Along::Y, 1, Yellow, Sand);
     hay.Box({-5, 0, -2}, {4, 2, 2}, straw).Box({-3, 3, -2}, {2, 5, 1}, straw);
     return hay.PivotOnGround();
 }

@@ -5,7 +5,7 @@ namespace Rubbleyard {
 using namespace Palette;
 
 Brush Brickwork(const Color& color) {
-    return Patches({3, 1, 3}, 0.05f, color, color.Shaded(0.86f));
+    return Patches({3, 1, 3}, 0.035f, color, color.Shaded(0.86f));
 }
 
 Brush Siding(const Color& color) {

@@ -44,11 +44,11 @@ void GraphicPainter::PaintImage(const UiImage& image, const UiFrame& frame, cons
     const Sprite& sprite = image.sprite;
     if (!sprite || image.Fill() <= 0 || frame.size.x <= 0 || frame.size.y <= 0) return;
 
-    if (sprite.isShape) return PaintPatch(image, {frame}, color, {Brush::Shape, 0, stencil});
+    if (sprite.isShape) return PaintPatch(image, {frame}, color, {UiBrush::Shape, 0, stencil});
     if (sprite.glyph) {
         const float side = std::min(frame.size.x, frame.size.y);
         const Patch patch = GlyphPatch(FontFace::Icons, sprite.glyph, side, frame, Vec2(-side / 2));
-        return PaintPatch(image, patch, color, {Brush::Glyph, atlas.Texture(), stencil});
+        return PaintPatch(image, patch, color, {UiBrush::Glyph, atlas.Texture(), stencil});
     }
 
     const PictureCache::Entry* picture = pictures.Find(sprite.path);
@@ -61,7 +61,7 @@ void GraphicPainter::PaintImage(const UiImage& image, const UiFrame& frame, cons
         patch.uvMin = 0.5f - halfShown;
         patch.uvMax = 0.5f + halfShown;
     }
-    PaintPatch(image, patch, color, {Brush::Picture, picture->texture, stencil});
+    PaintPatch(image, patch, color, {UiBrush::Picture, picture->texture, stencil});
 }
 
 void GraphicPainter::PaintPatch(const UiImage& image, const Patch& patch, const Color& color, const BatchState& state) {
@@ -104,7 +104,7 @@ void GraphicPainter::PaintText(const UiText& label, const UiFrame& frame, const 
                                 .uv = glm::mix(patch.uvMin, patch.uvMax, (corner + 1.0f) / 2.0f),
                                 .color = Color32::From(ink)};
             });
-            batch.AddFan({Brush::Glyph, atlas.Texture(), stencil}, quad);
+            batch.AddFan({UiBrush::Glyph, atlas.Texture(), stencil}, quad);
         }
     };
     if (label.shadow) paintGlyphs(ShadowOffset * layout.fontSize, ShadowColor.WithAlpha(ShadowColor.a * color.a));

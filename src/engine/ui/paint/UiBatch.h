@@ -9,7 +9,7 @@
 namespace Rubbleyard {
 
 /// What decides a pixel's coverage: a rounded rectangle, a texture within one, or the glyph atlas.
-enum class Brush { Shape, Picture, Glyph };
+enum class UiBrush { Shape, Picture, Glyph };
 
 /// The stencil holds how many masks cover a pixel. Marking and unmarking change that count and draw nothing.
 enum class StencilUse { Inside, Outside, Mark, Unmark };
@@ -22,7 +22,7 @@ struct StencilState {
 };
 
 struct BatchState {
-    Brush brush = Brush::Shape;
+    UiBrush brush = UiBrush::Shape;
     GLuint texture = 0;
     StencilState stencil;
 
