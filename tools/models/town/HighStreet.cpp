@@ -59,6 +59,7 @@ Model Diner() {
     diner.Door(Front, 0, Red).Windows(Front, {-22, -12, 12, 22}, 6, pane).Door(Back, 18, Red);
     diner.Windows(Left, {-5, 5}, 6, pane).Windows(Right, {-5, 5}, 6, pane).Windows(Back, {-15}, 6, pane);
     diner.Box({-7, 15, 17}, {7, 15, 22}, Red);
+    diner.Panel(Front, {-5, 20}, {21, 26}, Red);
     diner.Sign(Front, {8, 20}, 13, "DINER", Red, White).Panel(Front, {-6, 27}, {22, 27}, Yellow, 1);
 
     // A burger as big as a car.

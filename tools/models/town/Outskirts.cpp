@@ -141,7 +141,7 @@ Model PetrolStation() {
     // The canopy, high enough for a lorry, with the pumps under it.
     station.Box({-26, 22, 11}, {26, 22, 54}, White).Walls({-27, 21, 12}, {27, 24, 55}, DarkGreen);
     station.Walls({-27, 22, 12}, {27, 22, 55}, Amber);
-    station.Box({-11, 23, 55}, {11, 30, 55}, Amber).Text("FUEL", {0, 24, 55}, Front, DarkRed);
+    station.Box({-11, 23, 54}, {11, 30, 55}, Amber).Text("FUEL", {0, 24, 55}, Front, DarkRed);
     Model island;
     island.Box({0, 0, 32}, {19, 0, 36}, Concrete).Box({16, 1, 33}, {17, 21, 35}, White);
     island.Box({6, 1, 33}, {10, 9, 35}, Red).Box({7, 6, 33}, {9, 8, 35}, White).Box({7, 7, 33}, {9, 7, 35}, Black);
