@@ -28,9 +28,9 @@ Bytes DrawMap(const MapPlan& map, const AssetList& assets, const Viewpoint& view
     diorama.Add({{-Meadow, -1, -Meadow}, {Meadow, -2 * GroundPlan::KerbHeight, Meadow}}, Palette::Grass);
     AddGround(diorama, map.ground);
     for (const std::vector<Block>& blocks : {map.blocks, Woods()}) {
-for (const Block& block : blocks) {
-        diorama.Add({-block.size / 2.0f, block.size / 2.0f}, block.color, block.center, block.rotation);
-}
+        for (const Block& block : blocks) {
+            diorama.Add({-block.size / 2.0f, block.size / 2.0f}, block.color, block.center, block.rotation);
+        }
     }
     for (const auto& [kind, site] : map.pieces) {
         for (const Model& model : assets.ModelRecipe(kind.model).models()) {

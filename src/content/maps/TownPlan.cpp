@@ -179,7 +179,8 @@ MapPlaces Places() {
 MapPlan TownPlan() {
     MapPlan town{.ground = GroundPlan(Palette::Grass), .places = Places()};
     LayStreets(town.ground);
-    for (const auto lay : {CloseStreets, LaySquare, LayHighStreet, LayChurchyard, LayWorks, LayGardens, LayFarm}) lay(town);
+    for (const auto lay : {CloseStreets, LaySquare, LayHighStreet, LayChurchyard, LayWorks, LayGardens, LayFarm})
+        lay(town);
     town.Enclose(Palette::Stone, Palette::Stone.Shaded(0.88f));
     return town;
 }
