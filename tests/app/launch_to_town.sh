@@ -14,18 +14,23 @@ fail() {
     exit 1
 }
 
-# The guide is first shown, and noted as seen, when the loading screen lifts from a map.
-in_town() {
-    grep -qs SpawnObjectManagerGuide "$data/preferences.json"
+# click_until WORDS FILE POINT...: clicks the points over and over until the file holds the words.
+click_until() {
+    until grep -qs "$1" "$data/$2"; do
+        kill -0 $game 2>/dev/null || fail "the game ended by itself"
+        ((SECONDS < 240)) || fail "waited in vain for: $1"
+        for point in "${@:3}"; do xdotool mousemove $point click 1; done
+        sleep 0.5
+    done
 }
 
-until in_town; do
-    kill -0 $game 2>/dev/null || fail "the game ended by itself"
-    ((SECONDS < 240)) || fail "the town was not reached"
-    # The town's card on the home menu. A click that comes too early lands on the loading screen.
-    xdotool mousemove 90 270 click 1
-    sleep 0.5
-done
+# A click that comes too early or too late lands on the loading screen.
+consent="392 242"
+close_ad="610 30"
+town="90 270"
+click_until "Loaded the scene Home" log "$consent" "$close_ad"
+# The guide is noted as seen when the loading screen lifts from the first map.
+click_until SpawnObjectManagerGuide preferences.json "$town"
 
 kill $game
 wait $game || fail "the game did not end cleanly"

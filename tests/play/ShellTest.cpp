@@ -114,6 +114,18 @@ TEST_F(Shell, OnADesktopOneWalksLooksAndFiresAtOnce) {
     EXPECT_LT(gun.currentArmor, gun.maxArmor);
 }
 
+TEST_F(Shell, TheHomeMenuLeadsToTheBladeDemoAndBack) {
+    Start({.scene = Scenes::Home});
+    EXPECT_FALSE(IsVisible("Blade demo"));
+    Press("Demos");
+    EXPECT_FALSE(IsVisible("Town"));
+    Press("Blade demo");
+    Arrive(Scenes::BladeDemo);
+    Press("Hit");
+    Press("Home");
+    Arrive(Scenes::Home);
+}
+
 TEST_F(Shell, EverySettingIsKeptAndInForceAfterARestart) {
     Start({.scene = Scenes::Home});
     Press("Settings");
