@@ -4,6 +4,7 @@
 #include "content/maps/Land.h"
 #include "content/props/Sliceables.h"
 #include "content/scenes/Scenes.h"
+#include "content/shell/Shell.h"
 #include "content/ui/Widgets.h"
 #include "content/voxels/Palette.h"
 #include "content/voxels/PlainModel.h"
@@ -148,6 +149,7 @@ void CreateControls(Example_Demo& demo) {
 }  // namespace
 
 void BuildBladeDemo() {
+    CreateShell();
     auto& demo = SceneObject::Create("Demo", {0, 1.5f, 3}, Quat::LookAlong(Axis::Back)).Add<Example_Demo>();
     demo.Object().Add<AudioListener>();
     CreateRobot(demo);
