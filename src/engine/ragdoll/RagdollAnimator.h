@@ -54,7 +54,7 @@ public:
     void FreeRagdoll(float blend, float transitionTime);
     void SwitchAnimator(bool on, float delay = 0);
     void SetAllKinematic(bool kinematic);
-    /// Pushes in every physics step of `duration`, and at least once.
+    /// Pushes in every physics step of `duration`, and at least once. What is too much for one limb moves the whole body.
     void ImpactLimb(RagdollLimb& limb, const Vec3& vector, float duration, ForceMode mode);
     void ImpactAll(const Vec3& vector, float duration, ForceMode mode);
     void FadeMuscles(float endPoseForce, float duration, float delay = 0);
@@ -80,6 +80,7 @@ private:
     void FollowPose();
     void FallLimp();
     void MoveUnderHips();
+    void Push(RagdollLimb& limb, const Vec3& vector, ForceMode mode);
     bool IsOnBack() const;
     RigidBody& BodyOf(std::size_t limb) const { return limbs.at(limb)->Body(); }
 

@@ -41,6 +41,14 @@ void RagdollAnimator::ImpactAll(const Vec3& vector, float duration, ForceMode mo
     for (const Ref<RagdollLimb>& limb : limbs) ImpactLimb(*limb, vector, duration, mode);
 }
 
+void RagdollAnimator::Push(RagdollLimb& limb, const Vec3& vector, ForceMode mode) {
+    const Vec3 rest = limb.Absorb(vector, mode);
+    if (IsNearZero(rest)) return;
+    float totalMass = 0;
+    for (const LimbDesc& desc : settings.limbs) totalMass += desc.mass;
+    for (const Ref<RagdollLimb>& each : limbs) each->Accelerate(rest / totalMass);
+}
+
 void RagdollAnimator::FadeMuscles(float endPoseForce, float duration, float delay) {
     muscleFade.Stop();
     muscleFade = StartRoutine(Fade(&RagdollAnimator::poseForce, endPoseForce, duration, delay));
@@ -92,7 +100,7 @@ Routine RagdollAnimator::Fade(float RagdollAnimator::*value, float target, float
 
 Routine RagdollAnimator::KeepPushing(Ref<RagdollLimb> limb, Vec3 vector, float duration, ForceMode mode) {
     for (long steps = std::max(std::lround(duration / Time::PhysicsStep), 1L); steps > 0; --steps) {
-        limb->Push(vector, mode);
+        Push(*limb, vector, mode);
         co_await NextPhysicsStep();
     }
 }

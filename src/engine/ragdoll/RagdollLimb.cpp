@@ -52,11 +52,17 @@ RagdollLimb& RagdollLimb::Build(SceneObject& holder, const LimbDesc& desc, Ragdo
     return limb;
 }
 
-void RagdollLimb::Push(const Vec3& vector, ForceMode mode) {
+Vec3 RagdollLimb::Absorb(const Vec3& vector, ForceMode mode) {
     const bool lastsTheStep = mode == ForceMode::Force || mode == ForceMode::Acceleration;
     const bool feelsMass = mode == ForceMode::Force || mode == ForceMode::Impulse;
     const Vec3 change = vector * (lastsTheStep ? Time::PhysicsStep : 1) / (feelsMass ? body->Mass() : 1);
-    body->AddForce(ClampLength(change, HardestPush), ForceMode::VelocityChange);
+    const Vec3 taken = ClampLength(change, HardestPush);
+    Accelerate(taken);
+    return (change - taken) * body->Mass();
+}
+
+void RagdollLimb::Accelerate(const Vec3& velocityChange) {
+    body->SetVelocity(ClampLength(body->Velocity() + velocityChange, TopSpeed));
 }
 
 void RagdollLimb::TakeTarget() {

@@ -36,9 +36,6 @@ public:
     /// It, or a limb that it hangs on, is broken.
     bool IsLoose() const { return broken || (parent && parent->IsLoose()); }
 
-    /// One step's worth of a push, held to what the joints can pass on.
-    void Push(const Vec3& vector, ForceMode mode);
-
     void OnCollisionEnter(const Collision& collision) override;
     void OnCollisionExit(const Collision& collision) override;
 
@@ -53,6 +50,9 @@ private:
     void FollowTarget(float strength, float haste);
     /// Works the joint towards its animated bend, wherever the body lies.
     void Flex(float tone);
+    /// Takes as much of one step's push as its joints can pass on, and returns the rest as an impulse.
+    Vec3 Absorb(const Vec3& vector, ForceMode mode);
+    void Accelerate(const Vec3& velocityChange);
     void LimitSpeed();
     /// Moves the bone `share` of the way from its animated pose to the limb's.
     void ShowOnBone(float share) const;
