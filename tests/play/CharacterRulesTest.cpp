@@ -1,5 +1,7 @@
 #include "content/characters/Characters.h"
 #include "content/characters/WeaponClips.h"
+#include "content/props/Props.h"
+#include "content/voxels/Breakable.h"
 #include "content/weapons/Guns.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Outline.h"
@@ -104,6 +106,7 @@ TEST_F(CharacterRules, APartsHealthFollowsDamageAndVoxelLossAndOnlyAVitalOneKill
 
 TEST_F(CharacterRules, OnlyAHardBodyAboveTheThresholdKnocksDownAndOnlyAFastOneBreaksVoxels) {
     const Kelmora::VoxelObject& chest = *Part(&CharacterData::Body).voxelObject;
+    character->CollisionDeathThreshold = 2000;
     Strike(10, 200, true);
     Strike(10, 900, false);
     EXPECT_TRUE(character->IsOnItsFeet());
@@ -115,6 +118,21 @@ TEST_F(CharacterRules, OnlyAHardBodyAboveTheThresholdKnocksDownAndOnlyAFastOneBr
     const Ref<Kelmora::VoxelObject> struck = Part(&CharacterData::Body).voxelObject;
     Strike(10.1f, 1, false);
     EXPECT_TRUE(!struck || struck->GetVoxelCount() < struck->initialVoxelCount);
+}
+
+TEST_F(CharacterRules, RunningThroughHeavyThingsDoesNoHarm) {
+    Transform& body = character->GetTransform();
+    PieceTemplate(Props::Safe).Instantiate({body.PointToWorld({0, 0.6f, 3})});
+    Wait(0.5f);
+    character->SetCharacterMovingSpeed(12);
+    for (int frame = 0; frame < 30; ++frame) {
+        body.Translate(body.Forward() * (12.0f / FramesPerSecond));
+        RunFrames();
+    }
+    EXPECT_TRUE(character->IsOnItsFeet());
+    for (const auto& part : character->Require<CharacterData>().voxelPaths) {
+        EXPECT_TRUE(part && part->GetVoxelCount() == part->initialVoxelCount);
+    }
 }
 
 TEST_F(CharacterRules, FireKillsOnceAndBurnsHolesAfterAWhile) {

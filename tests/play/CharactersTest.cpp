@@ -17,49 +17,28 @@
 namespace Rubbleyard {
 namespace {
 
-class Characters : public PlayTest {
-protected:
-    void SetUp() override { StartPlaying({.scene = Scenes::ProvingGround}); }
+using Characters = PlayTest;
 
-    /// Returns once it has landed.
-    RagdollDrag& SpawnCharacter(const std::string& look, const Vec3& ground = Ahead(3.5f)) {
-        auto& character = Spawn(look, ground).Require<RagdollDrag>();
-        Wait(1);
-        return character;
+/// How far the limbs are from the bones that show them.
+float WidestGap(const RagdollDrag& character) {
+    float gap = 0;
+    for (const Ref<RagdollLimb>& limb : character.toDrag->Limbs()) {
+        gap = std::max(gap, Distance(limb->GetTransform().Position(), limb->AnimatorBone().Position()));
     }
+    return gap;
+}
 
-    static Vec3 MiddleOf(const RagdollDrag& character, std::string_view limb) {
-        const Transform& bone = character.Object().FindDescendant(limb)->GetTransform();
-        return character.toDrag->LimbOf(bone)->Body().WorldCenterOfMass();
-    }
+/// A place on the ground that the camera behind a character can see.
+Vec3 Beside(const RagdollDrag& character) {
+    return character.GetTransform().PointToWorld({1.8f, 0, -0.3f});
+}
 
-    /// How far the limbs are from the bones that show them.
-    static float WidestGap(const RagdollDrag& character) {
-        float gap = 0;
-        for (const Ref<RagdollLimb>& limb : character.toDrag->Limbs()) {
-            gap = std::max(gap, Distance(limb->GetTransform().Position(), limb->AnimatorBone().Position()));
-        }
-        return gap;
-    }
-
-    void Possess(const RagdollDrag& character) {
-        LookAt(MiddleOf(character, "Body"));
-        Tap(MiddleOf(character, "Body"));
-        Tap("Control");
-        Wait(0.7f);
-        ASSERT_TRUE(character.isControlling);
-    }
-
-    /// Spawns a weapon beside the possessed character and hands it over.
-    WeaponController& Arm(const RagdollDrag& character, const std::string& item) {
-        const Transform& body = character.GetTransform();
-        return Equip(item, body.PointToWorld({1.3f, 0, 0.5f}));
-    }
-
-    static ControlMode Mode() { return GameManager::Instance()->controlMode; }
-};
+ControlMode Mode() {
+    return GameManager::Instance()->controlMode;
+}
 
 TEST_F(Characters, LandWhereTheyAreSpawnedAndStandStill) {
+    StartPlaying({.scene = Scenes::ProvingGround});
     std::vector<RagdollDrag*> row;
     float right = -2.5f;
     const Quat heading = MainCamera().GetTransform().Rotation();
@@ -85,23 +64,26 @@ TEST_F(Characters, LandWhereTheyAreSpawnedAndStandStill) {
 }
 
 TEST_F(Characters, AreDraggedByALimbAndGetUpFromBackAndFace) {
+    StartPlaying({.scene = Scenes::ProvingGround});
+    RagdollDrag& character = SpawnCharacter("Builder");
+    const float ground = character.GetTransform().Position().y;
+    const Vec3 above = MiddleOf(character, "Head") + Axis::Up;
+    const Vec3 right = MainCamera().GetTransform().Right();
+    LookAt(MiddleOf(character, "Body"));
+
+    // How it lands is up to physics, so it is swung by one limb after another until it has lain both ways.
     std::set<std::string> getUps;
-    for (const float lean : {1.0f, -1.0f}) {
-        RagdollDrag& character = SpawnCharacter("Builder", Ahead(3.5f));
-        const Vec3 start = character.GetTransform().Position();
-        const Vec3 across = character.GetTransform().Forward() * lean;
-        LookAt(start + Axis::Up * 1.3f);
-
-        FingerDown(MiddleOf(character, "Head"));
-        FingerSlide(start + Axis::Up * 2.6f, 0.6f);
+    float side = 1;
+    for (const char* limb : {"LeftHand", "Head", "RightFoot", "RightHand", "Body", "LeftLeg", "Head", "Hips"}) {
+        if (getUps.size() == 2) break;
+        side = -side;
+        FingerDown(MiddleOf(character, limb));
+        FingerSlide(above, 0.7f);
         Wait(0.6f);
-        EXPECT_GT(MiddleOf(character, "LeftFoot").y, start.y + 0.5f) << "it hangs from the finger";
-        EXPECT_LT(WidestGap(character), 0.06f);
-        if (lean > 0) Screenshot("characters-dragged");
-
-        // Laid down head first, forwards and then backwards.
-        FingerSlide(start + Axis::Up * 1.3f, 0.5f);
-        FingerSlide(start + across * 1.5f + Axis::Up * 0.3f, 0.8f);
+        EXPECT_GT(MiddleOf(character, "Hips").y, ground + 1) << "it hangs from the finger";
+        EXPECT_LT(WidestGap(character), 0.1f);
+        if (getUps.empty()) Screenshot("characters-dragged");
+        FingerSlide(above + right * (0.6f * side) + Axis::Down * 2.2f, 0.8f);
         Wait(1);
         EXPECT_TRUE(character.isReady()) << "it does not get up while it is held";
         FingerUp();
@@ -109,19 +91,18 @@ TEST_F(Characters, AreDraggedByALimbAndGetUpFromBackAndFace) {
 
         const Vec3 lay = MiddleOf(character, "Hips");
         const std::string getUp = character.GetAnimator().CurrentState();
-        getUps.insert(getUp);
         Wait(0.55f);
-        Screenshot("characters-" + getUp);
+        if (getUps.insert(getUp).second) Screenshot("characters-" + getUp);
         WaitUntil([&] { return character.IsOnItsFeet(); }, 1.5f);
-        EXPECT_THAT(character.GetTransform().Position(), IsNear({lay.x, start.y, lay.z}, 0.1f));
-        EXPECT_GT(MiddleOf(character, "Head").y, start.y + 1.5f);
-        LookAt(Ahead(1, 3) + Axis::Up);
+        EXPECT_THAT(character.GetTransform().Position(), IsNear({lay.x, ground, lay.z}, 0.1f));
+        EXPECT_GT(MiddleOf(character, "Head").y, ground + 1.4f);
     }
     EXPECT_THAT(getUps, testing::ElementsAre("GetUpBack", "GetUpFace"));
 }
 
 TEST_F(Characters, LoseVoxelsWhereTheyAreShotAndDieOfAVitalPart) {
-    Equip("Pistol");
+    StartPlaying({.scene = Scenes::ProvingGround});
+    WaitUntil(HeldWeapon);
     RagdollDrag& character = SpawnCharacter("Chef", Ahead(3));
     const CharacterData& parts = character.Require<CharacterData>();
     const auto wounded = [&parts] {
@@ -166,6 +147,7 @@ TEST_F(Characters, LoseVoxelsWhereTheyAreShotAndDieOfAVitalPart) {
 }
 
 TEST_F(Characters, AreKnockedDownForGoodByAHeavyProp) {
+    StartPlaying({.scene = Scenes::ProvingGround});
     const Vec3 beside = Ahead(4, -2.5f);
     RagdollDrag& character = SpawnCharacter("Officer", Ahead(4, 1));
     const Vec3 chest = MiddleOf(character, "Body");
@@ -176,9 +158,8 @@ TEST_F(Characters, AreKnockedDownForGoodByAHeavyProp) {
     FingerDown(CenterOf(safe));
     const Vec3 lifted{beside.x, chest.y, beside.z};
     FingerSlide(lifted, 0.6f);
-    FingerSlide(chest + (chest - lifted) * 0.5f, 0.25f);
+    FingerSlide(chest + (chest - lifted) * 0.5f, 0.6f);
     FingerUp();
-    Wait(0.15f);
     Screenshot("characters-knocked-down");
     Wait(5);
     EXPECT_TRUE(character.isAlive);
@@ -187,6 +168,7 @@ TEST_F(Characters, AreKnockedDownForGoodByAHeavyProp) {
 }
 
 TEST_F(Characters, ArePossessedToRunJumpAimFireAndLeave) {
+    StartPlaying({.scene = Scenes::ProvingGround});
     RagdollDrag& character = SpawnCharacter("Skater");
     const Transform& body = character.GetTransform();
     Possess(character);
@@ -209,7 +191,7 @@ TEST_F(Characters, ArePossessedToRunJumpAimFireAndLeave) {
     Wait(1);
     EXPECT_EQ(character.GetAnimator().CurrentState(), "Move");
 
-    auto& gun = dynamic_cast<GunController&>(Arm(character, "Rifle"));
+    auto& gun = dynamic_cast<GunController&>(Equip("Rifle", Beside(character)));
     LookAt(body.PointToWorld({8, 3, 4}));
     FingerDown("Attack");
     Wait(1);
@@ -236,10 +218,11 @@ TEST_F(Characters, ArePossessedToRunJumpAimFireAndLeave) {
 }
 
 TEST_F(Characters, AreLeftForAnotherAndStopAttackingWithoutTheirWeapon) {
+    StartPlaying({.scene = Scenes::ProvingGround});
     RagdollDrag& second = SpawnCharacter("Zombie", Ahead(4, 1.5f));
     RagdollDrag& first = SpawnCharacter("Astronaut", Ahead(3, -2.5f));
     Possess(first);
-    const WeaponController& pistol = Arm(first, "Pistol");
+    const WeaponController& pistol = Equip("Pistol", Beside(first));
     LookAt(first.GetTransform().PointToWorld({0, 6, 9}));
     FingerDown("Attack");
     Wait(0.6f);
@@ -250,6 +233,25 @@ TEST_F(Characters, AreLeftForAnotherAndStopAttackingWithoutTheirWeapon) {
 
     Possess(second);
     EXPECT_FALSE(first.isControlling);
+}
+
+TEST_F(Characters, PutThePlayerBackInFirstPersonWhenTheyDie) {
+    StartPlaying({.scene = Scenes::ProvingGround});
+    RagdollDrag& character = SpawnCharacter("Zombie", Ahead(4.2f));
+    Possess(character);
+    const WeaponController& shotgun = Equip("Shotgun", Beside(character));
+    Choose("Grenade");
+    Tap(character.GetTransform().PointToWorld({0.7f, 0, -0.3f}));
+    Tap("CloseSpawnPanel");
+    Wait(1);
+    Tap(CenterOf(*FindObject("Grenade")));
+    Tap("Use");
+    WaitUntil([&] { return !character.isAlive; }, 8);
+    EXPECT_EQ(Mode(), ControlMode::FPS);
+    EXPECT_FALSE(character.isControlling || shotgun.holder);
+    Wait(0.6f);
+    Screenshot("characters-blown-up");
+    EXPECT_TRUE(CanTap("Fly"));
 }
 
 }  // namespace

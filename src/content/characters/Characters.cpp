@@ -27,6 +27,8 @@ constexpr Vec3 CameraPivot{0, 1.6f, 0};
 constexpr Vec3 RestingAim{0, 1.1f, 8};
 /// Firm enough to lift the whole body by one hand.
 constexpr float DragPower = 1.94f;
+/// Low enough for a swung safe to do it at a speed that does not also break the body.
+constexpr float KnockDownMomentum = 1000;
 /// A throw leaves the hand at about this pitch, which lobs it.
 constexpr float ThrowPitch = 110;
 
@@ -71,6 +73,7 @@ void AddMovement(RagdollDrag& character) {
 RagdollDrag& Build(SceneObject& root) {
     auto& character = root.Add<RagdollDrag>();
     character.DragPower = DragPower;
+    character.CollisionDeathThreshold = KnockDownMomentum;
     character.Animate = true;
     character.GroundMaskForGetup = Floor;
     character.fireTemplate = Effects::BodyFire();
@@ -83,6 +86,8 @@ RagdollDrag& Build(SceneObject& root) {
 
     root.Add<CharacterInteraction>().objectName = root.Name();
     root.Add<VoxelCharacterBuilder>();
+    // Towards a player who has just arrived, since a spawned copy keeps its template's rotation.
+    root.GetTransform().LookAlong(Axis::Back);
     root.SetTag(Tags::Character);
     root.SetLayer(Layers::CharacterCapsule);
     return character;

@@ -11,7 +11,7 @@ namespace {
 
 constexpr LayerMask Solid{Layers::Default, Layers::Ground};
 /// Over the right shoulder, so that the head does not hide the crosshair.
-constexpr Vec3 Shoulder{0.7f, 0.15f, 0};
+constexpr Vec3 Shoulder{0.9f, 0.15f, 0};
 
 void BuildPanel(SceneObject& root) {
     auto& panel = root.Add<ThirdPersonControllerInterface>();

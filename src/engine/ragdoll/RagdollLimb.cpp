@@ -10,7 +10,7 @@ namespace {
 constexpr float Drag = 0.05f;
 constexpr float AngularDrag = 1.9f;
 constexpr float InertiaScale = 3;
-constexpr float JointFriction = 5;
+constexpr float JointFriction = 2;
 
 constexpr float TopSpeed = 18;
 constexpr float TopSpin = 30;
@@ -84,8 +84,10 @@ void RagdollLimb::FollowTarget(float strength, float haste) {
     const Vec3 way = targetPosition + targetRotation * center - body->WorldCenterOfMass();
     const Vec3 velocity = ClampLength(way / Time::PhysicsStep, TopSpeed * haste);
     const Vec3 spin = ClampLength(TurnBetween(body->Rotation(), targetRotation) / Time::PhysicsStep, TopSpin * haste);
-    body->SetVelocity(Lerp(body->Velocity(), velocity, strength));
-    body->SetAngularVelocity(Lerp(body->AngularVelocity(), spin, strength));
+    drivenVelocity = Lerp(body->Velocity(), velocity, strength);
+    drivenSpin = Lerp(body->AngularVelocity(), spin, strength);
+    body->SetVelocity(drivenVelocity);
+    body->SetAngularVelocity(drivenSpin);
 }
 
 void RagdollLimb::Flex(float tone) {
@@ -120,7 +122,13 @@ ILimbCollisionReceiver* RagdollLimb::ReceiverFor(const Collision& collision) con
 }
 
 void RagdollLimb::OnCollisionEnter(const Collision& collision) {
-    if (ILimbCollisionReceiver* receiver = ReceiverFor(collision)) receiver->OnLimbCollisionEnter(*this, collision);
+    ILimbCollisionReceiver* receiver = ReceiverFor(collision);
+    if (!receiver) return;
+    Collision felt = collision;
+    if (!owner->IsFreeFalling() && !IsLoose()) {
+        felt.relativeVelocity += drivenVelocity + Cross(drivenSpin, collision.point - body->WorldCenterOfMass());
+    }
+    receiver->OnLimbCollisionEnter(*this, felt);
 }
 
 void RagdollLimb::OnCollisionExit(const Collision& collision) {

@@ -17,7 +17,8 @@ public:
 };
 
 /// The physical twin of one animated bone, named like it. It sits beside its collider, body and joint, and relays its
-/// contacts with anything but its own ragdoll.
+/// contacts with anything but its own ragdoll. While it is animated, its own motion does not count towards the speed of
+/// a contact: a runner's foot that brushes a fence has not been struck by it.
 class RagdollLimb : public Component {
 public:
     /// Makes the limb's object below `holder`. `parentLimb` is null for the pelvis.
@@ -65,6 +66,9 @@ private:
     Vec3 center;
     Vec3 targetPosition;
     Quat targetRotation;
+    /// The motion that `FollowTarget` last gave the body.
+    Vec3 drivenVelocity;
+    Vec3 drivenSpin;
 };
 
 }  // namespace Rubbleyard

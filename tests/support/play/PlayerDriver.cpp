@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiSystem.h"
+#include "game/characters/RagdollDrag.h"
 #include "game/core/Layers.h"
 #include "game/player/CameraFreelookController.h"
 #include "game/player/FreeLookWeaponController.h"
@@ -145,6 +146,25 @@ WeaponController& PlayerDriver::Equip(const std::string& item, const Vec3& groun
     PickUp(*weapon);
     if (!weapon->Require<WeaponController>().holder) throw std::runtime_error("could not pick up the " + item);
     return weapon->Require<WeaponController>();
+}
+
+Vec3 PlayerDriver::MiddleOf(const RagdollDrag& character, std::string_view bone) {
+    const Transform& animated = character.Object().FindDescendant(bone)->GetTransform();
+    return character.toDrag->LimbOf(animated)->Body().WorldCenterOfMass();
+}
+
+RagdollDrag& PlayerDriver::SpawnCharacter(const std::string& item, const Vec3& ground) {
+    const Ref character = Spawn(item, ground).Require<RagdollDrag>();
+    Wait(SettleTime + 0.4f);
+    return *character;
+}
+
+void PlayerDriver::Possess(const RagdollDrag& character) {
+    LookAt(MiddleOf(character, "Body"));
+    Tap(MiddleOf(character, "Body"));
+    Tap("Control");
+    Wait(SettleTime);
+    if (!character.isControlling) throw std::runtime_error("could not possess the " + character.Object().Name());
 }
 
 }  // namespace Rubbleyard

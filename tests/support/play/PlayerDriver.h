@@ -5,6 +5,8 @@
 
 namespace Rubbleyard {
 
+class RagdollDrag;
+
 /// What a player does in a map, each made of the driver's fingers alone.
 class PlayerDriver : public Driver {
 public:
@@ -37,6 +39,13 @@ public:
     void PickUp(const SceneObject& weapon);
     /// Spawns a weapon and picks it up.
     WeaponController& Equip(const std::string& item, const Vec3& ground = Ahead(2.5f));
+
+    /// The middle of the limb that stands in for the bone of that name.
+    static Vec3 MiddleOf(const RagdollDrag& character, std::string_view bone);
+    /// Spawns a character and waits until it has landed.
+    RagdollDrag& SpawnCharacter(const std::string& item, const Vec3& ground = Ahead(3.5f));
+    /// Takes control of a character through its menu, and waits for the camera to get behind it.
+    void Possess(const RagdollDrag& character);
 
 private:
     static constexpr Finger StickFinger = -2;
