@@ -158,7 +158,7 @@ TEST_F(Characters, AreKnockedDownForGoodByAHeavyProp) {
     FingerDown(CenterOf(safe));
     const Vec3 lifted{beside.x, chest.y, beside.z};
     FingerSlide(lifted, 0.6f);
-    FingerSlide(chest + (chest - lifted) * 0.5f, 0.6f);
+    FingerSlide(chest + (chest - lifted) * 0.5f, 0.75f);
     FingerUp();
     Screenshot("characters-knocked-down");
     Wait(5);
@@ -217,6 +217,45 @@ TEST_F(Characters, ArePossessedToRunJumpAimFireAndLeave) {
     WaitFor("Fly");
 }
 
+TEST_F(Characters, StrikeWithEveryKindOfMeleeWeaponWhenPossessed) {
+    for (const std::string weapon : {"Hammer", "Light saber", "Chainsaw"}) {
+        SCOPED_TRACE(weapon);
+        StartPlaying({.scene = Scenes::ProvingGround});
+        const Vec3 near = Ahead(2.4f, 1.5f);
+        const RagdollDrag& attacker = SpawnCharacter("Builder", Ahead(4.4f, 1.5f));
+        const RagdollDrag& victim = SpawnCharacter("Zombie", near + Axis::Back * 0.8f);
+        Possess(attacker);
+        Equip(weapon, Beside(attacker));
+        const Vec3 way = victim.GetTransform().Position() - attacker.GetTransform().Position();
+        const Vec3 stick = Normalized(Horizontal(Quat::Euler(0, -YawOf(Ahead(1) - Feet()), 0) * way));
+        PushStick({stick.x, stick.z});
+        WaitUntil([&] { return Distance(MiddleOf(attacker, "Hips"), MiddleOf(victim, "Hips")) < 1.75f; }, 2);
+        ReleaseStick();
+        FingerDown("Attack");
+        WaitUntil([&] { return victim.isReady(); }, 2);
+        Wait(0.1f);
+        Screenshot("characters-" + weapon);
+        EXPECT_TRUE(attacker.IsOnItsFeet());
+    }
+}
+
+TEST_F(Characters, ThrowAGrenadeWhenPossessed) {
+    StartPlaying({.scene = Scenes::ProvingGround});
+    const RagdollDrag& character = SpawnCharacter("Officer");
+    Possess(character);
+    const Ref grenade = Equip("Grenade", Beside(character));
+    FingerDown("Attack");
+    Wait(0.8f);
+    Screenshot("characters-throwing");
+    FingerUp();
+    Wait(1.2f);
+    const Vec3 thrown = character.GetTransform().PointToLocal(grenade->GetTransform().Position());
+    EXPECT_GT(thrown.z, 7);
+    EXPECT_LT(std::abs(thrown.x), 1.5f);
+    EXPECT_FALSE(IsVisible("Attack"));
+    std::printf("%f %f %f\n", thrown.x, thrown.y, thrown.z);
+}
+
 TEST_F(Characters, AreLeftForAnotherAndStopAttackingWithoutTheirWeapon) {
     StartPlaying({.scene = Scenes::ProvingGround});
     RagdollDrag& second = SpawnCharacter("Zombie", Ahead(4, 1.5f));
@@ -249,7 +288,7 @@ TEST_F(Characters, PutThePlayerBackInFirstPersonWhenTheyDie) {
     WaitUntil([&] { return !character.isAlive; }, 8);
     EXPECT_EQ(Mode(), ControlMode::FPS);
     EXPECT_FALSE(character.isControlling || shotgun.holder);
-    Wait(0.6f);
+    Wait(2.5f);
     Screenshot("characters-blown-up");
     EXPECT_TRUE(CanTap("Fly"));
 }

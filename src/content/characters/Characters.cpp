@@ -31,9 +31,11 @@ constexpr float DragPower = 1.94f;
 constexpr float KnockDownMomentum = 1000;
 /// A throw leaves the hand at about this pitch, which lobs it.
 constexpr float ThrowPitch = 110;
+/// A grenade would vanish inside the fist.
+constexpr Vec3 Fingertips{0, -3.6f * CellSize, 0};
 
-Transform& AddSocket(SceneObject& hand, std::string name, float pitch) {
-    return hand.AddChild(std::move(name), FistCenter, Quat::Euler(pitch, 0, 0)).GetTransform();
+Transform& AddSocket(SceneObject& hand, std::string name, float pitch, const Vec3& place = FistCenter) {
+    return hand.AddChild(std::move(name), place, Quat::Euler(pitch, 0, 0)).GetTransform();
 }
 
 void AddWeaponHand(RagdollDrag& character, const HumanBones& bones) {
@@ -45,7 +47,7 @@ void AddWeaponHand(RagdollDrag& character, const HumanBones& bones) {
     hand.armTransform = character.armPoint;
     hand.rightHandtransormRanged = AddSocket(*bones[RightHand], "RangedSocket", BarrelPitch);
     hand.rightHandtransormStable = AddSocket(*bones[RightHand], "StableSocket", HaftPitch);
-    hand.rightHandtransormExplosive = AddSocket(*bones[RightHand], "ExplosiveSocket", ThrowPitch);
+    hand.rightHandtransormExplosive = AddSocket(*bones[RightHand], "ExplosiveSocket", ThrowPitch, Fingertips);
     character.m_tpsweaponeController = hand;
 
     // The chest does most of the aiming, which keeps both hands on the gun.

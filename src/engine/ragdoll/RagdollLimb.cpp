@@ -126,7 +126,9 @@ void RagdollLimb::OnCollisionEnter(const Collision& collision) {
     if (!receiver) return;
     Collision felt = collision;
     if (!owner->IsFreeFalling() && !IsLoose()) {
-        felt.relativeVelocity += drivenVelocity + Cross(drivenSpin, collision.point - body->WorldCenterOfMass());
+        const Vec3 own = drivenVelocity + Cross(drivenSpin, collision.point - body->WorldCenterOfMass());
+        const float oncoming = Dot(collision.relativeVelocity + own, collision.normal);
+        felt.relativeVelocity = ClampLength(collision.relativeVelocity, std::max(oncoming, 0.0f));
     }
     receiver->OnLimbCollisionEnter(*this, felt);
 }

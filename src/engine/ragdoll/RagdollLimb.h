@@ -17,8 +17,8 @@ public:
 };
 
 /// The physical twin of one animated bone, named like it. It sits beside its collider, body and joint, and relays its
-/// contacts with anything but its own ragdoll. While it is animated, its own motion does not count towards the speed of
-/// a contact: a runner's foot that brushes a fence has not been struck by it.
+/// contacts with anything but its own ragdoll. While it is animated, a contact is no faster than the other
+/// body came at it: a runner's foot that brushes a fence has not been struck by it.
 class RagdollLimb : public Component {
 public:
     /// Makes the limb's object below `holder`. `parentLimb` is null for the pelvis.
