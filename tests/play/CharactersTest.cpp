@@ -234,7 +234,7 @@ TEST_F(Characters, StrikeWithEveryKindOfMeleeWeaponWhenPossessed) {
         FingerDown("Attack");
         WaitUntil([&] { return victim.isReady(); }, 2);
         Wait(0.1f);
-        Screenshot("characters-" + weapon);
+        Screenshot("characters-" + weapon.substr(0, weapon.find(' ')));
         EXPECT_TRUE(attacker.IsOnItsFeet());
     }
 }
@@ -253,7 +253,6 @@ TEST_F(Characters, ThrowAGrenadeWhenPossessed) {
     EXPECT_GT(thrown.z, 7);
     EXPECT_LT(std::abs(thrown.x), 1.5f);
     EXPECT_FALSE(IsVisible("Attack"));
-    std::printf("%f %f %f\n", thrown.x, thrown.y, thrown.z);
 }
 
 TEST_F(Characters, AreLeftForAnotherAndStopAttackingWithoutTheirWeapon) {

@@ -29,8 +29,6 @@ constexpr Vec3 RestingAim{0, 1.1f, 8};
 constexpr float DragPower = 1.94f;
 /// Low enough for a swung safe to do it at a speed that does not also break the body.
 constexpr float KnockDownMomentum = 1000;
-/// A throw leaves the hand at about this pitch, which lobs it.
-constexpr float ThrowPitch = 110;
 /// A grenade would vanish inside the fist.
 constexpr Vec3 Fingertips{0, -3.6f * CellSize, 0};
 
@@ -47,7 +45,7 @@ void AddWeaponHand(RagdollDrag& character, const HumanBones& bones) {
     hand.armTransform = character.armPoint;
     hand.rightHandtransormRanged = AddSocket(*bones[RightHand], "RangedSocket", BarrelPitch);
     hand.rightHandtransormStable = AddSocket(*bones[RightHand], "StableSocket", HaftPitch);
-    hand.rightHandtransormExplosive = AddSocket(*bones[RightHand], "ExplosiveSocket", ThrowPitch, Fingertips);
+    hand.rightHandtransormExplosive = AddSocket(*bones[RightHand], "ExplosiveSocket", BarrelPitch, Fingertips);
     character.m_tpsweaponeController = hand;
 
     // The chest does most of the aiming, which keeps both hands on the gun.

@@ -39,7 +39,7 @@ SharedClip Recoil(std::string_view name, Stance stance, float period) {
 }
 
 KeyPose WoundUp() {
-    return Join({Chest(-8, 35), Gaze(0, -33), Reach(Right, {0.45f, 1.56f, -0.36f}), Arm(Left, 70, 35, 25)});
+    return Join({Chest(-8, 35), Gaze(0, -33), Grip(Right, {0.47f, 1.56f, -0.36f}, -120), Arm(Left, 70, 35, 25)});
 }
 
 KeyPose OnGuard() {
@@ -102,11 +102,11 @@ SharedClip ThrowAttack() {
     static const SharedClip clip =
         Bake({.name = std::string(BaseClip::ThrowAttack),
               .keys = {{0, WoundUp()},
-                       {0.12f, Reach(Right, {0.42f, 1.72f, 0.15f})},
+                       {0.12f, Grip(Right, {0.44f, 1.72f, 0.15f}, -70)},
                        {0.2f,
-                        Join({Chest(10, -15), Gaze(-8, 14), Reach(Right, {0.3f, 1.55f, 0.62f}), Arm(Left, 5, 20, 60)})},
-                       {0.36f, Join({Chest(20, -32), Gaze(-16, 28), Reach(Right, {0.05f, 0.95f, 0.55f})})},
-                       {0.6f, Join({Chest(4), Gaze(0), Reach(Right, {0.33f, 0.75f, 0.1f}), Arm(Left, 0, 8, 20)})}},
+                        Join({Chest(10, -15), Gaze(-8, 14), Grip(Right, {0.3f, 1.55f, 0.62f}, -30), Arm(Left, 5, 20, 60)})},
+                       {0.36f, Join({Chest(20, -32), Gaze(-16, 28), Grip(Right, {0.05f, 0.95f, 0.55f}, 30)})},
+                       {0.6f, Join({Chest(4), Gaze(0), Grip(Right, {0.33f, 0.75f, 0.1f}, 75), Arm(Left, 0, 8, 20)})}},
               .events = {{0.2f, Cue::AttackTrigger}, {0.5f, Cue::AttackEnd}}});
     return clip;
 }
