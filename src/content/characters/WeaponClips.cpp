@@ -99,15 +99,15 @@ SharedClip ThrowHold() {
 }
 
 SharedClip ThrowAttack() {
-    static const SharedClip clip =
-        Bake({.name = std::string(BaseClip::ThrowAttack),
-              .keys = {{0, WoundUp()},
-                       {0.12f, Grip(Right, {0.44f, 1.72f, 0.15f}, -70)},
-                       {0.2f,
-                        Join({Chest(10, -15), Gaze(-8, 14), Grip(Right, {0.3f, 1.55f, 0.62f}, -30), Arm(Left, 5, 20, 60)})},
-                       {0.36f, Join({Chest(20, -32), Gaze(-16, 28), Grip(Right, {0.05f, 0.95f, 0.55f}, 30)})},
-                       {0.6f, Join({Chest(4), Gaze(0), Grip(Right, {0.33f, 0.75f, 0.1f}, 75), Arm(Left, 0, 8, 20)})}},
-              .events = {{0.2f, Cue::AttackTrigger}, {0.5f, Cue::AttackEnd}}});
+    static const SharedClip clip = Bake(
+        {.name = std::string(BaseClip::ThrowAttack),
+         .keys = {{0, WoundUp()},
+                  {0.12f, Grip(Right, {0.44f, 1.72f, 0.15f}, -70)},
+                  {0.2f,
+                   Join({Chest(10, -15), Gaze(-8, 14), Grip(Right, {0.3f, 1.55f, 0.62f}, -30), Arm(Left, 5, 20, 60)})},
+                  {0.36f, Join({Chest(20, -32), Gaze(-16, 28), Grip(Right, {0.05f, 0.95f, 0.55f}, 30)})},
+                  {0.6f, Join({Chest(4), Gaze(0), Grip(Right, {0.33f, 0.75f, 0.1f}, 75), Arm(Left, 0, 8, 20)})}},
+         .events = {{0.2f, Cue::AttackTrigger}, {0.5f, Cue::AttackEnd}}});
     return clip;
 }
 

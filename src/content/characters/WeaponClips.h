@@ -20,7 +20,8 @@ SharedClip HeavyAttack();
 // For `ATMode::Hold`.
 
 SharedClip ThrowHold();
-/// Lasts 0.6 s. `AttackTrigger` comes as the fist points ahead and 30 degrees up, and `AttackEnd` after the follow-through.
+/// Lasts 0.6 s. `AttackTrigger` comes as the fist points ahead and 30 degrees up, and `AttackEnd` after the
+/// follow-through.
 SharedClip ThrowAttack();
 
 // For `ATMode::Loop`. A cycle that has begun is played to its end.

@@ -54,7 +54,8 @@ public:
     void FreeRagdoll(float blend, float transitionTime);
     void SwitchAnimator(bool on, float delay = 0);
     void SetAllKinematic(bool kinematic);
-    /// Pushes in every physics step of `duration`, and at least once. What is too much for one limb moves the whole body.
+    /// Pushes in every physics step of `duration`, and at least once. What is too much for one limb moves the whole
+    /// body.
     void ImpactLimb(RagdollLimb& limb, const Vec3& vector, float duration, ForceMode mode);
     void ImpactAll(const Vec3& vector, float duration, ForceMode mode);
     void FadeMuscles(float endPoseForce, float duration, float delay = 0);
