@@ -62,7 +62,6 @@ WheelCollider& AddWheel(SceneObject& root, const Vec3& hub, float grip) {
 
 VarduneCarController& AddDriving(SceneObject& root, const ChassisDesc& desc) {
     constexpr Vec3 ToLeft{-1, 1, 1};
-    constexpr float TorquePerMultiplier = 50;
     const Vec3 front = InfoOf(desc.model).Mark("FrontHub");
     const Vec3 rear = InfoOf(desc.model).Mark("RearHub");
     const float torque = desc.acceleration * desc.mass * front.y / 4;
@@ -74,7 +73,7 @@ VarduneCarController& AddDriving(SceneObject& root, const ChassisDesc& desc) {
     driver.rearRightCollider = AddWheel(root, rear, desc.grip * RearGrip);
     driver.maxSpeed = desc.maxSpeed;
     driver.maxReverseSpeed = desc.maxSpeed / 2;
-    driver.accelerationMultiplier = static_cast<int>(std::lround(torque / TorquePerMultiplier));
+    driver.accelerationMultiplier = static_cast<int>(std::lround(torque / VarduneCarController::TorquePerMultiplier));
     driver.brakeForce = static_cast<int>(torque * BrakingShare);
     driver.maxSteeringAngle = desc.steeringAngle;
     driver.decelerationMultiplier = Coasting;

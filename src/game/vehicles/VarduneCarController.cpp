@@ -13,7 +13,6 @@ namespace {
 /// Seconds between the calls that coast, show the speed and tune the sounds.
 constexpr float Tick = 0.1f;
 constexpr float KmhPerMetreAMinute = 0.06f;
-constexpr float TorquePerMultiplier = 50;
 
 // How fast the axes move, in units a second.
 constexpr float ThrottleRate = 3;
@@ -224,7 +223,12 @@ void VarduneCarController::AnimateWheelMeshes() {
 
 void VarduneCarController::DriftCarPS() {
     for (ParticleSystem* smoke : {RLWParticleSystem.Get(), RRWParticleSystem.Get()}) {
-        if (smoke) useEffects&& isDrifting ? smoke->Play() : smoke->Stop();
+        if (!smoke) continue;
+        if (useEffects && isDrifting) {
+            smoke->Play();
+        } else {
+            smoke->Stop();
+        }
     }
     const bool skidding =
         (isTractionLocked || std::abs(localVelocityX) > SkiddingSpeed) && std::abs(carSpeed) > SilentSpeed;

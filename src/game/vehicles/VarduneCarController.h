@@ -15,9 +15,12 @@ class UiText;
 /// Drives the four wheels of the body beside it from five touch buttons. Speeds are km/h and angles degrees.
 class VarduneCarController final : public Component {
 public:
+    /// Newton metres.
+    static constexpr float TorquePerMultiplier = 50;
+
     int maxSpeed = 90;
     int maxReverseSpeed = 45;
-    /// Each wheel's drive torque, in steps of 50 Nm.
+    /// Each wheel's drive torque, in steps of `TorquePerMultiplier`.
     int accelerationMultiplier = 2;
     int maxSteeringAngle = 27;
     float steeringSpeed = 0.5f;

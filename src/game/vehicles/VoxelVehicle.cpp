@@ -103,8 +103,13 @@ void VoxelVehicle::OnObjectDestroyed() {
 void VoxelCarInteraction::ShowState() {
     pickupGuide->SetShown(isAlive && !isControlling);
     // A parked car is silent, or the town would never stop droning.
-    if (AudioSource* engine = varduneCarController->carEngineSound.Get())
-        isControlling ? engine->Play() : engine->Stop();
+    AudioSource* engine = varduneCarController->carEngineSound.Get();
+    if (!engine) return;
+    if (isControlling) {
+        engine->Play();
+    } else {
+        engine->Stop();
+    }
 }
 
 }  // namespace Rubbleyard

@@ -11,7 +11,11 @@
 namespace Rubbleyard {
 namespace {
 
+/// What a ragdoll needs. Most debris is settled much sooner, so the solver takes a few islands at a time and stops once
+/// no velocity changes by more than `Converged` metres a second.
 constexpr int SolverIterations = 20;
+constexpr int SolverBatch = 4;
+constexpr float Converged = 0.003f;
 constexpr float SecondsToFallAsleep = 0.6f;
 /// The solver undoes a fifth of an overlap in each step, so this keeps things from parting faster than 2 m/s.
 constexpr float DeepestOverlap = 0.2f;
@@ -37,6 +41,9 @@ public:
 private:
     /// Kinematic bodies are given their velocities by us.
     void saveKinematicState(btScalar /*step*/) override {}
+    /// Drag and tunnelling are seen to by us, and nothing reads the prediction.
+    void predictUnconstraintMotion(btScalar /*step*/) override {}
+    void createPredictiveContacts(btScalar /*step*/) override {}
 
     void solveConstraints(btContactSolverInfo& info) override {
         for (int i = 0; i < m_dispatcher1->getNumManifolds(); ++i) {
@@ -74,7 +81,11 @@ Simulation::Simulation() : machinery(std::make_unique<Machinery>()) {
     RegisterMeshAlgorithm(machinery->dispatcher);
     machinery->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&machinery->pairFilter);
     World().setForceUpdateAllAabbs(false);
-    World().getSolverInfo().m_numIterations = SolverIterations;
+    World().getDispatchInfo().m_useContinuous = false;
+    btContactSolverInfo& solving = World().getSolverInfo();
+    solving.m_numIterations = SolverIterations;
+    solving.m_minimumSolverBatchSize = SolverBatch;
+    solving.m_leastSquaresResidualThreshold = Converged * Converged;
 }
 
 Simulation::~Simulation() = default;
