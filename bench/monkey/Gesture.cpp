@@ -25,36 +25,19 @@ struct Habit {
 };
 
 /// What leaves the map is rare, so that there is time for something to happen in it. Any other control weighs 1.
+// clang-format off
 constexpr Habit Habits[]{
-    {"/Home", 0.012f},
-    {"/Reload", 0.012f},
-    {"/Settings", 0.03f},
-    {"/Quit", 0.2f},
-    {"/Fly", 0.1f},
-    {"/Throw", 0.2f},
-    {"/Exit", 0.25f},
-    {"/Fight", 0.4f},
-    {"/Deselect", 0.3f},
-    {"/Artwork", 0.02f},
-    {"/Voxel demo", 0.3f},
-    {"/Blade demo", 0.3f},
-    {"/Spawn", 1.5f},
-    {"/People", 2},
-    {"/PickUp", 12},
-    {"/Control", 12},
-    {"/Use", 6},
-    {"/Interact", 3},
-    {"/Joystick", 1.5f, 2},
-    {"/Attack", 3, 1.5f},
-    {"/Up", 0.3f, 0.5f},
-    {"/Down", 1, 1.5f},
-    {"/Town", 1, 0, true},
-    {"/Proving ground", 1, 0, true},
-    {"/Maps", 0.3f, 0, true},
-    {"/Respawn", 1, 0, true},
-    {"/Close", 1, 0, true},
-    {"/Close ad", 0.02f, 0, true},
+    {"/Home", 0.03f}, {"/Reload", 0.03f}, {"/Settings", 0.03f}, {"/Quit", 0.2f}, {"/Artwork", 0.02f},
+    {"/Voxel demo", 0.3f}, {"/Blade demo", 0.3f},
+    {"/Fly", 0.1f}, {"/Throw", 0.2f}, {"/Exit", 0.3f}, {"/Fight", 0.4f}, {"/Deselect", 0.2f},
+    {"/Spawn", 3}, {"/People", 2}, {"/Explosives", 3}, {"/Vehicles", 0.7f},
+    {"/PickUp", 12}, {"/Control", 12}, {"/Use", 20}, {"/Interact", 2},
+    {"/Joystick", 1.5f, 1.5f}, {"/Attack", 3, 1}, {"/Up", 0.3f, 0.5f}, {"/Down", 1, 1.5f},
+    {"/Throttle", 3, 2}, {"/Reverse", 1, 1}, {"/TurnLeft", 0.7f, 1}, {"/TurnRight", 0.7f, 1},
+    {"/Town", 1, 0, true}, {"/Proving ground", 1, 0, true}, {"/Maps", 0.3f, 0, true}, {"/Respawn", 1, 0, true},
+    {"/Close", 1, 0, true}, {"/Close ad", 0.02f, 0, true}, {"/GuideTarget", 1, 0, true},
 };
+// clang-format on
 
 Habit HabitFor(const SceneObject& control) {
     const std::string path = PathOf(control);
@@ -135,10 +118,10 @@ Gesture Look(RandomGenerator& random, const Camera& camera) {
 std::optional<Gesture> ChooseGesture(RandomGenerator& random, float secondsOutOfPlay) {
     const int roll = random.Int(1, 100);
     const Camera* camera = Camera::Main();
-    if (roll <= 55 || !camera) return UseControl(random, secondsOutOfPlay);
-    if (roll <= 75) return TouchThing(random, *camera);
-    if (roll <= 85) return Look(random, *camera);
-    if (roll <= 97) return Tap(Anywhere(random, {0.25f, 0.15f}, {0.75f, 0.55f}));
+    if (roll <= 50 || !camera) return UseControl(random, secondsOutOfPlay);
+    if (roll <= 70) return TouchThing(random, *camera);
+    if (roll <= 80) return Look(random, *camera);
+    if (roll <= 97) return Tap(Anywhere(random, {0.25f, 0.1f}, {0.7f, 0.45f}));
     const Vec2 from = Anywhere(random);
     return Gesture{from, Anywhere(random), random.Int(0, Driver::FramesPerSecond)};
 }

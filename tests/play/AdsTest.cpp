@@ -122,6 +122,8 @@ TEST_F(Ads, TheWholeGameCanBePlayedAfterAFailedFetch) {
     WaitUntil(IsPlayerAlive, 2);
     WaitFor("Home");
     Tap("Home");
+    WaitFor("Yes");
+    Tap("Yes");
     WaitFor("Town", 30);
     EXPECT_EQ(log.Count("FetchComplete was unsuccessful"), 1);
     EXPECT_THAT(Events("ad_revenue"), testing::IsEmpty());

@@ -7,7 +7,6 @@
 
 #include "content/Boot.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Time.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Package.h"
 #include "services/local/ServiceConditions.h"
@@ -56,7 +55,7 @@ void Driver::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         world.value().RunFrame(FrameSeconds);
         const std::vector<std::string>& failures = world->UncaughtFailures();
-        if (!failures.empty()) throw std::runtime_error(fmt::format("frame {}: {}", Time::FrameCount(), failures[0]));
+        if (!failures.empty()) throw std::runtime_error(failures.front());
     }
 }
 
