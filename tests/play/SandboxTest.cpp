@@ -133,7 +133,7 @@ TEST_F(Sandbox, SpawnsFromEveryCategoryAndKeepsTen) {
     EXPECT_FALSE(spawned[0]);
     EXPECT_TRUE(spawned[1]);
 
-    Tap(Spot::OnScreen(0.25f, 0.5f));
+    Tap(Spot::OnScreen(0.6f, 0.5f));
     EXPECT_THAT(Use<Host>().Toasts(), testing::ElementsAre("Came down!"));
     EXPECT_TRUE(spawned[1]);
 }
