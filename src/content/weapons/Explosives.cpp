@@ -126,9 +126,8 @@ void BuildBarrel(SceneObject& root) {
     // for blasts and, just outside it, a skin whose voxels set the blast off when they are hurt.
     ModelOf(barrel).Hide();
     Kelmora::VoxelObject& voxels = AddBreakable(root, {.model = Model, .level = MaterialLevel::tree});
-    voxels.onDestructionPercentage.Add(barrel, [&blast = *barrel.exploisionController](const Vec3&, float, float) {
-        blast.DoSubExploision(blast);
-    });
+    voxels.onDestructionPercentage.Add(
+        barrel, [&blast = *barrel.exploisionController](const Vec3&, float, float) { blast.DoSubExploision(blast); });
     const Bounds& bounds = InfoOf(Model).bounds;
     SceneObject& skin = root.AddChild("Skin");
     skin.Add<BoxCollider>(bounds.Size() + SkinThickness, bounds.Center() + Axis::Up * SkinThickness.y);
@@ -162,8 +161,7 @@ Template<> Barrel() {
 std::vector<SpawnObject> Entries() {
     return {WeaponEntry(Grenade(), "Grenade", Categories::Exposive),
             WeaponEntry(TimedCharge(), "C4", Categories::Exposive),
-            WeaponEntry(Mine(), "LandMine", Categories::Exposive),
-            WeaponEntry(Bomb(), "AirBomb", Categories::Exposive),
+            WeaponEntry(Mine(), "LandMine", Categories::Exposive), WeaponEntry(Bomb(), "AirBomb", Categories::Exposive),
             WeaponEntry(Barrel(), "ExplosiveBarrel", Categories::Exposive)};
 }
 

@@ -158,8 +158,8 @@ ParticleSystem& BuildFlame(SceneObject& root) {
 }
 
 void BuildFlamethrower(SceneObject& root) {
-    auto& gun = MakeEnergyGun<Flamethrowner>(
-        root, {.model = "Flamethrower", .mass = 5, .carry = Carry::Heavy, .flashSize = 0});
+    auto& gun =
+        MakeEnergyGun<Flamethrowner>(root, {.model = "Flamethrower", .mass = 5, .carry = Carry::Heavy, .flashSize = 0});
     gun.fire = {"Flame", BuildFlame};
     gun.crosshair = Crosshairs::Ring;
 }

@@ -54,7 +54,9 @@ public:
 
     bool IsArmorReady() const { return currentArmor > 0; }
     /// What one hit of this gun does.
-    Attack HitValues() const { return {destructionStrength, hitDuration, attackForce, damage, attackLevel, damageRadius}; }
+    Attack HitValues() const {
+        return {destructionStrength, hitDuration, attackForce, damage, attackLevel, damageRadius};
+    }
     void ResetArmor();
     Vec3 GetShotDirectionWithinSpread(const Transform& shootTransform) const;
 

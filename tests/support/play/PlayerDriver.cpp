@@ -77,6 +77,10 @@ Vec3 PlayerDriver::CenterOf(const SceneObject& object) {
     return corners.empty() ? object.GetTransform().Position() : Bounds::Around(corners).Center();
 }
 
+Kelmora::VoxelObject& PlayerDriver::VoxelsOf(std::string_view name) {
+    return *Ref(Ref(FindObject(name))->GetInTree<Kelmora::VoxelObject>());
+}
+
 WeaponController* PlayerDriver::HeldWeapon() {
     return FreeLookWeaponController::Instance()->currentWeapone.Get();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/voxel/VoxelObject.h"
 #include "game/weapons/WeaponController.h"
 #include "support/play/Driver.h"
 
@@ -19,6 +20,8 @@ public:
     static Vec3 Ahead(float distance, float right = 0);
     /// The middle of an object's solid colliders.
     static Vec3 CenterOf(const SceneObject& object);
+    /// The voxels of the first object of that name; throws when there is none.
+    static Kelmora::VoxelObject& VoxelsOf(std::string_view name);
     /// What the first-person hand holds, or null.
     static WeaponController* HeldWeapon();
 

@@ -7,7 +7,8 @@
 namespace Rubbleyard {
 
 std::optional<RayHit> LaserGun::CastBeam() const {
-    return Physics::Raycast({m_shotPoint->Position(), m_shotPoint->Forward()}, maxDistance, attackMask, Triggers::Ignore);
+    return Physics::Raycast({m_shotPoint->Position(), m_shotPoint->Forward()}, maxDistance, attackMask,
+                            Triggers::Ignore);
 }
 
 void LaserGun::OnUpdate() {

@@ -2,9 +2,9 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/scene/Time.h"
+#include "game/characters/ActiveBody.h"
 #include "game/voxel/VoxelCollider.h"
 #include "game/weapons/special/EnergyHit.h"
-#include "game/characters/ActiveBody.h"
 
 namespace Rubbleyard {
 namespace {
