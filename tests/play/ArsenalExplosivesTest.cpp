@@ -81,10 +81,10 @@ TEST_F(Arsenal, DiscardingAnExplosiveWhileAimingHidesItsPreviewAndLeavesItUnarme
 
 TEST_F(Arsenal, ChargeCountsDownOnItsDisplayAndWrecksABuilding) {
     StartPlaying();
-    const Kelmora::VoxelObject& shop = VoxelsOf("Shop");
+    const Kelmora::VoxelObject& diner = VoxelsOf("Diner");
     const Ref charge = Equip("C4").Require<C4>();
     const Vec3 start = Feet();
-    const Vec3 wall = shop.meshFiler->WorldBounds().ClosestPoint(start);
+    const Vec3 wall = diner.meshFiler->WorldBounds().ClosestPoint(start);
     WalkTo(wall, 4);
     Screenshot("c4-held");
     Hold("Attack", 0.2f);
@@ -114,7 +114,7 @@ TEST_F(Arsenal, ChargeCountsDownOnItsDisplayAndWrecksABuilding) {
     Screenshot("c4-blast");
     Wait(3.5f);
     Screenshot("c4-hole");
-    EXPECT_LT(shop.GetVoxelCount(), shop.initialVoxelCount * 9 / 10);
+    EXPECT_LT(diner.GetVoxelCount(), diner.initialVoxelCount * 9 / 10);
 }
 
 TEST_F(Arsenal, ShotBarrelSetsOffItsNeighbourOneStepLater) {
@@ -125,7 +125,7 @@ TEST_F(Arsenal, ShotBarrelSetsOffItsNeighbourOneStepLater) {
     }
     std::ranges::stable_sort(barrels, {}, [](const auto& barrel) { return Distance(CenterOf(*barrel), Feet()); });
     Equip("Pistol");
-    LookAt(CenterOf(*barrels[0]));
+    LookAt(CenterOf(*barrels[1]));
     Screenshot("barrels-before");
     FingerDown("Attack");
     WaitUntil([&] { return !barrels[0] || !barrels[1]; }, 3);
@@ -139,13 +139,11 @@ TEST_F(Arsenal, ShotBarrelSetsOffItsNeighbourOneStepLater) {
 
 TEST_F(Arsenal, MineWaitsForAStepAndAirBombForAFall) {
     StartPlaying({.scene = Scenes::ProvingGround});
-    const Ref mine = Spawn("Land Mine", Ahead(3));
     const Ref bomb = Spawn("Air Bomb", Ahead(0.5f, -4.5f));
     Wait(2);
-    ASSERT_TRUE(mine && bomb);
+    ASSERT_TRUE(bomb);
 
     const HealthManager& player = *FindComponent<HealthManager>();
-    const Vec3 minePlace = mine->GetTransform().Position();
     LookAt(CenterOf(*bomb));
     Screenshot("air-bomb");
     FingerDown(CenterOf(*bomb));
@@ -157,7 +155,7 @@ TEST_F(Arsenal, MineWaitsForAStepAndAirBombForAFall) {
     WaitUntil([&] { return !bomb; }, 3);
     EXPECT_EQ(player.currentHealth(), player.maxHealth - 600);
 
-    LookAt(minePlace);
+    const Ref mine = Spawn("Land Mine");
     Wait(3);
     Screenshot("land-mine");
     ASSERT_TRUE(mine);
@@ -197,8 +195,10 @@ TEST_F(Arsenal, RocketsBreakABuildingAndKillACharacterBesideAProp) {
 
 TEST_F(Arsenal, PossessedCharacterThrowsAGrenadeAndACharge) {
     StartPlaying({.scene = Scenes::ProvingGround});
-    const Ref character = Spawn("Officer", Ahead(2)).Require<RagdollDrag>();
-    const std::array<Ref<SceneObject>, 2> explosives{Spawn("C4", Ahead(2, 1.5f)), Spawn("Grenade", Ahead(3))};
+    const Vec3 start = Feet();
+    const std::array<Ref<SceneObject>, 2> explosives{Spawn("C4", start + Vec3(2, 0, 3)),
+                                                     Spawn("Grenade", start + Vec3(0.5f, 0, 4))};
+    const Ref character = Spawn("Officer", start + Vec3(-1, 0, 2)).Require<RagdollDrag>();
     Wait(1);
     Select(character->Object());
     Tap("Control");

@@ -3,6 +3,7 @@
 #include "game/characters/RagdollDrag.h"
 #include "game/characters/TPSWeaponeController.h"
 #include "game/player/HealthManager.h"
+#include "game/voxel/VoxelPiece.h"
 #include "game/weapons/special/LaserGun.h"
 #include "play/PlayTest.h"
 
@@ -41,10 +42,10 @@ TEST_F(Arsenal, ThunderGunFlingsATreesFragmentsAndBowlsACharacterOver) {
     Wait(0.25f);
     Screenshot("thunder-tree");
     const Vec3 ahead = MainCamera().GetTransform().Forward();
-    const auto flung = std::ranges::count_if(tree->fragmentsT, [&](const Ref<Transform>& fragment) {
-        return fragment && Dot(fragment->Require<RigidBody>().Velocity(), ahead) > 4;
+    const auto flung = std::ranges::count_if(FindComponents<Kelmora::VoxelFragment>(), [&](const Component* fragment) {
+        return fragment->Object().Name().starts_with("Cherry") && Dot(fragment->Require<RigidBody>().Velocity(), ahead) > 4;
     });
-    EXPECT_GE(flung, 3);
+    EXPECT_GE(flung, 10);
 }
 
 TEST_F(Arsenal, LaserCutsAWallAPropAndACharacter) {
@@ -130,9 +131,23 @@ TEST_F(Arsenal, EachSpecialGunFiresFromAFingerAndFromACharactersHandWithoutHurti
         FingerDown("Attack");
         WaitUntil([&] { return ShowsItsShot(name); }, 2);
         Wait(0.25f);
-        Screenshot("possessed-" + std::string(1, name[0]));
+        Screenshot("possessed-" + name.substr(0, name.find(' ')));
         Wait(1);
         EXPECT_TRUE(character->isAlive && character->IsOnItsFeet());
+    }
+}
+
+TEST_F(Arsenal, CharactersInBattlePickUpEachSpecialGunAndFireIt) {
+    for (const SpawnObject& entry : SpecialGuns::Entries()) {
+        const std::string name(entry.spawnObject.Name());
+        SCOPED_TRACE(name);
+        StartPlaying({.scene = Scenes::ProvingGround});
+        const Vec3 start = Feet();
+        Spawn(name, start + Vec3(3, 0, 2));
+        Spawn("Builder", start + Vec3(4, 0, 0));
+        Spawn("Chef", start + Vec3(-4, 0, 0));
+        Tap("Fight");
+        WaitUntil([&] { return ShowsItsShot(name); }, 15);
     }
 }
 

@@ -6,7 +6,7 @@ namespace {
 using namespace Palette;
 
 Model Grenade() {
-    Model grenade(0.014f);
+    Model grenade(0.012f);
     grenade.Ellipsoid({}, {4.5f, 5.6f, 4.5f}, Checks(2, Olive, Olive.Shaded(0.78f)));
     grenade.Box({-4, 3, -4}, {4, 3, 4}, Paint(Yellow)).Box({-1, 5, -1}, {1, 8, 1}, Steel);
     grenade.Box({-1, 8, 1}, {1, 8, 3}, Chrome).Box({-1, 5, 4}, {1, 7, 4}, Chrome).Box({-1, -1, 5}, {1, 5, 5}, Chrome);
@@ -15,7 +15,7 @@ Model Grenade() {
 
 /// The display leans back towards whoever holds it, so that it can be read in the hand and on the ground.
 Model Charge() {
-    Model charge(0.015f);
+    Model charge(0.011f);
     for (const int x : {-9, -3, 3}) charge.RoundedBox({x, -3, -9}, {x + 5, 1, 11}, 1, x == -3 ? Sand : Cream);
     for (const int z : {-7, 8}) charge.Box({-9, -3, z}, {8, 1, z + 1}, Paint(Black));
     charge.Wedge({-8, 2, -5}, {7, 9, 2}, Side::Front, Gunmetal).Box({-8, 2, 3}, {7, 9, 4}, Gunmetal);

@@ -114,7 +114,7 @@ SceneObject& AddArms(SceneObject& head, CameraFreelookController& rig) {
     holder.StablePosition =
         tilt.AddChild("Stable", {0.05f, 0, 0.05f}, Quat::Euler(RaisedBladePitch, 0, 0)).GetTransform();
     holder.ExplosivePosition =
-        tilt.AddChild("Explosive", {0.03f, 0.05f, 0.03f}, Quat::Euler(LobPitch, 0, 0)).GetTransform();
+        tilt.AddChild("Explosive", {-0.04f, 0.07f, 0.06f}, Quat::Euler(LobPitch, 0, 0)).GetTransform();
 
     AddHand(sway, holder, {"RightHand", WeaponParts::Model, "Right reach", {0.3f, -0.29f, 0.52f}, {0.42f, -0.55f, 0}});
     AddHand(sway, holder, {"LeftHand", WeaponParts::Support, LeftReach, {-0.3f, -0.7f, 0.3f}, {-0.22f, -0.62f, 0.2f}});

@@ -91,7 +91,7 @@ SceneObject& CreateCameraAndSun() {
     eye.Add<Camera>().layers = LayerMask::AllBut({Layers::FirstPersonWeapon});
     eye.Add<AudioListener>();
     eye.Add<PostVolume>();
-    SceneObject::Create("Sun", {}, Quat::Euler(48, 35, 0)).Add<Light>(LightKind::Sun);
+    SceneObject::Create("Sun", {}, Quat::Euler(46, 62, 0)).Add<Light>(LightKind::Sun);
     return eye;
 }
 

@@ -56,7 +56,7 @@ void FitForThrowing(ThrownExplosive& explosive, float speed) {
 }
 
 void AddDisplay(C4& charge) {
-    constexpr Vec3 ScreenSize{0.21f, 0.11f, 0.004f};
+    constexpr Vec3 ScreenSize{0.155f, 0.08f, 0.003f};
     constexpr float Lean = 45;
     static const MeshPtr screen = Primitives::Box(ScreenSize);
     static const MaterialPtr glass = MakeMaterial({.name = "Display", .shading = Shading::Unlit});
@@ -66,7 +66,7 @@ void AddDisplay(C4& charge) {
     charge.displayRenderer->tint = Color::Clear;
     charge.timerCountdown = display.AddChild("Timer", Axis::Back * ScreenSize.z).Add<WorldText>();
     charge.timerCountdown->text = C4::Reading(charge.countDownTime);
-    charge.timerCountdown->fontSize = 0.064f;
+    charge.timerCountdown->fontSize = 0.047f;
     charge.timerCountdown->color = Palette::Lamplight;
 }
 

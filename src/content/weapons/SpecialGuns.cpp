@@ -38,6 +38,8 @@ AudioSource& AddLoop(SceneObject& object, const AudioClip& clip) {
 
 Template<ParticleSystem> RocketExhaust() {
     ParticleDesc smoke = Stream(Dust(0, 0.42f, {Palette::White, Palette::LightGrey}), 0);
+    // By then it is far enough out not to blind whoever fired it.
+    smoke.delay = 0.1f;
     smoke.ratePerMetre = 2.5f;
     smoke.speed = {0, 1};
     smoke.lifetime = {0.7f, 1.2f};
@@ -82,7 +84,7 @@ Template<> ThunderWave() {
 }
 
 ParticleSystem& AddBolts(ThunderGun& gun) {
-    ParticleDesc bolts = Sparks(7, 45, Palette::Cyan);
+    ParticleDesc bolts = Sparks(5, 45, Palette::Cyan);
     bolts.spread = 6;
     bolts.gravity = 0;
     bolts.lifetime = 0.4f;
@@ -110,9 +112,9 @@ void BuildThunderGun(SceneObject& root) {
     gun.pushForce = 45;
     gun.hitDuration = Time::PhysicsStep;
     gun.damage = 15;
-    gun.attackLevel = MaterialLevel::brick;
-    gun.destructionStrength = 2;
-    gun.damageRadius = 1.6f;
+    gun.attackLevel = MaterialLevel::plaster;
+    gun.destructionStrength = 4;
+    gun.damageRadius = 2.6f;
     gun.crosshair = Crosshairs::Ring;
 }
 

@@ -78,6 +78,11 @@ inline void Switch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
 }
 
+/// Fronts are clockwise, except on a mirrored object.
+inline void SetWindingFor(const Mat4& objectToWorld) {
+    glFrontFace(glm::determinant(glm::mat3(objectToWorld)) < 0 ? GL_CCW : GL_CW);
+}
+
 /// While one exists, premultiplied colours blend over the target and write no depth.
 class BlendingScope {
 public:

@@ -30,9 +30,12 @@ GpuMesh::GpuMesh(const Mesh& mesh) : indexCount(static_cast<std::uint32_t>(mesh.
         packed[i] = {mesh.positions[i], Pack(NormalOf(mesh, i)),
                      mesh.colors.empty() ? Color32::From(Color::White) : mesh.colors[i]};
     }
+    FacingRuns sorted = SortByFacing(mesh);
+    runs = std::move(sorted.runs);
+    closed = sorted.closed;
     glBindVertexArray(layout);
     Gl::Upload(GL_ARRAY_BUFFER, vertices, packed, GL_STATIC_DRAW);
-    Gl::Upload(GL_ELEMENT_ARRAY_BUFFER, indices, mesh.indices, GL_STATIC_DRAW);
+    Gl::Upload(GL_ELEMENT_ARRAY_BUFFER, indices, sorted.indices, GL_STATIC_DRAW);
     Gl::SetAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     Gl::SetAttribute(1, 4, GL_BYTE, sizeof(Vertex), offsetof(Vertex, normal));
     Gl::SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
@@ -55,11 +58,22 @@ void GpuMesh::PrepareHull(const Mesh& mesh) {
 }
 
 void GpuMesh::Draw(const SubMesh& run, PassStats& stats) const {
+    if (run.indexCount == 0) return;
     glBindVertexArray(layout);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
                    std::bit_cast<const void*>(run.firstIndex * sizeof(std::uint32_t)));
     stats.triangles += static_cast<int>(run.indexCount / 3);
     ++stats.drawCalls;
+}
+
+void GpuMesh::DrawFacing(const Vec4& viewer, PassStats& stats) const {
+    SubMesh pending;
+    for (const auto& [run, rearmostPlane] : runs) {
+        if (Dot(rearmostPlane, viewer) < 0) continue;
+        if (pending.firstIndex + pending.indexCount != run.firstIndex) Draw(std::exchange(pending, {run.firstIndex}), stats);
+        pending.indexCount += run.indexCount;
+    }
+    Draw(pending, stats);
 }
 
 GpuMesh& MeshCache::Get(const MeshPtr& mesh) {

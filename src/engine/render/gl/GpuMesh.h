@@ -3,7 +3,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "engine/render/Mesh.h"
+#include "engine/render/FacingRuns.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/gl/Gl.h"
 
@@ -18,6 +18,11 @@ public:
     void PrepareHull(const Mesh& mesh);
     void Draw(const SubMesh& run, PassStats& stats) const;
     void Draw(PassStats& stats) const { Draw({0, indexCount}, stats); }
+    /// Draws the whole mesh but for runs of triangles that all face away from `viewer`, a point in the mesh's space or,
+    /// with a w of 0, a direction.
+    void DrawFacing(const Vec4& viewer, PassStats& stats) const;
+    /// Its triangles enclose a volume, as far as their summed areas can tell.
+    bool IsClosed() const { return closed; }
 
 private:
     Gl::VertexArray layout;
@@ -25,6 +30,8 @@ private:
     Gl::Buffer indices;
     std::optional<Gl::Buffer> hullDirections;
     std::uint32_t indexCount;
+    std::vector<FacingRun> runs;
+    bool closed = false;
 };
 
 /// Gives a mesh buffers when it is first drawn, and frees them once the mesh is gone.

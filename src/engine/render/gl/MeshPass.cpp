@@ -103,7 +103,11 @@ void MeshPass::DrawSurfaces(const View& view, const PlacedMesh& placed, bool opa
         if (!material || (material->blend == Blend::Opaque) != opaque) continue;
         Prepare(view, *material, renderer.tint, renderer.GetTransform().LocalToWorld(), placed.bounds);
         const GpuMesh& buffers = cache.Get(renderer.mesh);
-        mesh.subMeshes.empty() ? buffers.Draw(stats) : buffers.Draw(mesh.subMeshes[i], stats);
+        if (mesh.subMeshes.empty()) {
+            buffers.DrawFacing(Vec4(renderer.GetTransform().PointToLocal(view.list.eye), 1), stats);
+        } else {
+            buffers.Draw(mesh.subMeshes[i], stats);
+        }
     }
 }
 
@@ -122,6 +126,7 @@ void MeshPass::DrawOutline(const View& view, const PlacedMesh& placed, PassStats
     const float screenShare = outline->width * OutlineWidthUnit * std::min(OutlineFullWidthDistance / distance, 1.0f);
     if (screenShare * static_cast<float>(view.size.y) < ThinnestOutlinePixels) return;
 
+    Gl::SetWindingFor(renderer.GetTransform().LocalToWorld());
     outlineProgram.Set("objectToWorld", renderer.GetTransform().LocalToWorld());
     outlineProgram.Set("thickness", screenShare * view.list.viewHeight * distance);
     outlineProgram.Set("color", Rgba(outline->color));
@@ -136,8 +141,7 @@ void MeshPass::Prepare(const View& view, const Material& material, const Color& 
     const LightUniforms lights = lit ? LightsReaching(view, bounds) : LightUniforms();
     const Gl::Program& program = Select(view, {material.shading, lit && view.pipeline.softShadows, lights.count > 0});
 
-    // A mirrored object turns its triangles the other way round.
-    glFrontFace(glm::determinant(glm::mat3(objectToWorld)) < 0 ? GL_CCW : GL_CW);
+    Gl::SetWindingFor(objectToWorld);
     program.Set("objectToWorld", objectToWorld);
     program.Set("color", Rgba(material.color * tint));
     program.Set("emission", Rgb(material.emission));

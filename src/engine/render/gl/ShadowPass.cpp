@@ -45,11 +45,17 @@ void ShadowPass::Draw(const View& view, MeshCache& cache, PassStats& stats) {
     for (const auto& [renderer, bounds, distance] : view.meshes) {
         if (Length(bounds.Size()) < SmallestCasterTexels * metresPerTexel) continue;
         if (!Casts(*renderer) || !frustum.MayShow(bounds)) continue;
-        Gl::Switch(GL_CULL_FACE, renderer->shadowCasting != ShadowCasting::TwoSided);
-        program.Set("objectToClip", worldToClip * renderer->GetTransform().LocalToWorld());
-        cache.Get(renderer->mesh).Draw(stats);
+        const Mat4& objectToWorld = renderer->GetTransform().LocalToWorld();
+        const GpuMesh& buffers = cache.Get(renderer->mesh);
+        // The back of a closed mesh adds nothing to its shadow.
+        const bool frontOnly = renderer->shadowCasting != ShadowCasting::TwoSided || buffers.IsClosed();
+        Gl::Switch(GL_CULL_FACE, frontOnly);
+        Gl::SetWindingFor(objectToWorld);
+        program.Set("objectToClip", worldToClip * objectToWorld);
+        frontOnly ? buffers.DrawFacing(glm::inverse(objectToWorld) * Vec4(view.towardsSun, 0), stats) : buffers.Draw(stats);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    Gl::SetWindingFor(Mat4(1));
 }
 
 void ShadowPass::Bind(const Gl::Program& surface) const {

@@ -58,7 +58,7 @@ Mesh BuildClouds() {
     for (int cloud = 0; cloud < CloudCount; ++cloud) {
         // Successive golden angles keep any number of clouds apart.
         const Vec3 bearing = Quat::Euler(0, 137.5f * static_cast<float>(cloud), 0) * Axis::Forward;
-        const Vec3 centre = bearing * (CloudFieldRadius * random.Real(0.1f, 1)) + Axis::Up * random.Real(1, 1.5f);
+        const Vec3 centre = bearing * (CloudFieldRadius * random.Real(0.2f, 1)) + Axis::Up * random.Real(1, 1.5f);
         const float scale = random.Real(0.22f, 0.42f);
         for (int box = 0; box < BoxesPerCloud; ++box) {
             const Vec3 size = Vec3{random.Real(0.9f, 2), random.Real(0.25f, 0.55f), random.Real(0.9f, 2)} * scale;

@@ -69,6 +69,7 @@ out vec4 pixel;
 const float CellContrast = 0.075;
 const float EdgeDarkness = 0.085;
 const float EdgeWidth = 0.05;
+const float PointLightStrength = 0.32;
 
 float SunShare() {
 #if SOFT_SHADOWS
@@ -106,7 +107,7 @@ vec3 PointLighting() {
         float facing = max(dot(worldNormal, toLight) * inversesqrt(square) * 0.7 + 0.3, 0.0);
         sum += lightColors[i] * (falloff * falloff * facing);
     }
-    return sum * 0.5;
+    return sum * PointLightStrength;
 }
 
 void main() {
