@@ -1,3 +1,4 @@
+#include "content/weapons/Explosives.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/WorldText.h"
@@ -190,7 +191,30 @@ TEST_F(Arsenal, RocketsBreakABuildingAndKillACharacterBesideAProp) {
     Wait(0.7f);
     Screenshot("rocket-victim");
     EXPECT_FALSE(victim->isAlive);
-    EXPECT_TRUE(!crate || crate->GetVoxelCount() < crate->initialVoxelCount);
+    EXPECT_TRUE(IsHurt(crate));
+}
+
+TEST_F(Arsenal, EachExplosiveSetOffFromItsMenuHurtsAWallAPropAndACharacter) {
+    for (const SpawnObject& entry : Explosives::Entries()) {
+        const std::string name(entry.spawnObject.Name());
+        SCOPED_TRACE(name);
+        StartPlaying({.scene = Scenes::ProvingGround});
+        const Ref wall = VoxelsOf("WoodWall");
+        WalkTo(CenterOf(wall->Object()), 5.5f);
+        const Vec3 middle = Ahead(3.9f);
+        const Ref explosive = Spawn(name, middle);
+        const Ref crate = Spawn("Crate", middle + Vec3(1.5f, 0, 0)).GetInTree<Kelmora::VoxelObject>();
+        const Ref victim = Spawn("Builder", middle + Vec3(-1.1f, 0, -0.8f)).Require<RagdollDrag>();
+        Wait(1);
+        ASSERT_FALSE(IsHurt(wall) || IsHurt(crate));
+        Select(*explosive);
+        Tap("Use");
+        WaitUntil([&] { return !explosive; });
+        Wait(0.2f);
+        EXPECT_TRUE(IsHurt(wall));
+        EXPECT_TRUE(IsHurt(crate));
+        EXPECT_FALSE(victim->isAlive);
+    }
 }
 
 TEST_F(Arsenal, PossessedCharacterThrowsAGrenadeAndACharge) {

@@ -14,10 +14,6 @@ using Arsenal = PlayTest;
 
 constexpr Vec3 Chest{0, 1.2f, 0};
 
-bool IsHurt(const Ref<Kelmora::VoxelObject>& voxels) {
-    return !voxels || voxels->GetVoxelCount() < voxels->initialVoxelCount;
-}
-
 TEST_F(Arsenal, ThunderGunFlingsATreesFragmentsAndBowlsACharacterOver) {
     StartPlaying();
     Equip("Thunder Gun");

@@ -25,7 +25,7 @@ ParticleDesc Fireball(float radius) {
     fire.spread = Dome;
     fire.drag = 7;
     fire.gravity = -radius * 0.55f;
-    fire.lifetime = {0.5f, 1};
+    fire.lifetime = {0.45f, 1.25f};
     fire.sizeOverLife = {{0, 0.35f}, {0.15f, 0.9f}, {0.6f, 1.1f}, {1, 0.9f}};
     fire.lightRange = radius * 3;
     return fire;
@@ -50,9 +50,11 @@ ParticleDesc SmokeColumn(float radius) {
 }
 
 ParticleDesc ThrownDust(float radius) {
-    ParticleDesc dust = Dust(10, radius * 0.5f, {Palette::Stone, Palette::Cream});
+    ParticleDesc dust = Dust(10, radius * 0.5f, Palette::Cream.WithAlpha(0.5f));
     dust.spread = Dome;
     dust.speed = {radius * 5, radius * 7};
+    dust.delay = 0.15f;
+    dust.radius = radius * 0.5f;
     dust.drag = 4.5f;
     dust.lifetime = {0.7f, 1.3f};
     return dust;

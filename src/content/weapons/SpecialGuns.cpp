@@ -134,12 +134,13 @@ void BuildLaserGun(SceneObject& root) {
 }
 
 ParticleSystem& BuildFlame(SceneObject& root) {
-    ParticleDesc jet = Stream(Flames(0, 1.1f), 60);
+    ParticleDesc jet = Stream(Flames(0, 1.2f), 70);
     jet.whenFinished = WhenFinished::DestroyObject;
-    jet.spread = 4;
+    jet.spread = 3;
     jet.radius = 0;
-    jet.speed = {13, 16};
-    jet.drag = 1.4f;
+    // It carries some ten metres, the distance from which the AI fires.
+    jet.speed = {18, 22};
+    jet.drag = 1.1f;
     jet.gravity = -0.25f;
     jet.lifetime = {0.6f, 0.8f};
     jet.sizeOverLife = {{0, 0.07f}, {0.3f, 0.65f}, {1, 1.4f}};

@@ -1,7 +1,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/blade/BladeFixture.h"
-#include "game/characters/ActiveBody.h"
+#include "game/weapons/HitRecorders.h"
 #include "game/core/SoundManager.h"
 #include "game/voxel/VoxelTest.h"
 #include "game/weapons/melee/Chainsaw.h"
@@ -14,15 +14,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-class Dummy : public ActiveBody {
-public:
-    void TakeDamageToBody(const Vec3&, const Vec3&, float, float, float, int damage, MaterialLevel, float) override {
-        hits.push_back(damage);
-    }
-
-    std::vector<int> hits;
-};
 
 class MeleeWeapon : public Kelmora::VoxelTest {
 protected:

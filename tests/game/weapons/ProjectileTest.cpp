@@ -2,8 +2,7 @@
 #include "engine/physics/CapsuleController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/characters/ActiveBody.h"
-#include "game/core/EffectPoolManager.h"
+#include "game/weapons/HitRecorders.h"
 #include "game/core/Layers.h"
 #include "game/core/SoundManager.h"
 #include "game/player/CameraFreelookController.h"
@@ -18,25 +17,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-class Dummy : public ActiveBody {
-public:
-    void TakeDamageToBody(const Vec3& point, const Vec3&, float, float, float, int damage, MaterialLevel,
-                          float) override {
-        points.push_back(point);
-        damageTaken += damage;
-    }
-
-    std::vector<Vec3> points;
-    int damageTaken = 0;
-};
-
-class ImpactLog : public EffectPoolManager {
-public:
-    void CreatImpactVfx(MaterialLevel mat, const Vec3&, const Vec3&) override { shown.push_back(mat); }
-
-    std::vector<MaterialLevel> shown;
-};
 
 template <class Kind>
 Template<ProjectileBase> Round(float correctionDistance = 5) {

@@ -22,6 +22,10 @@ public:
     static Vec3 CenterOf(const SceneObject& object);
     /// The voxels of the first object of that name; throws when there is none.
     static Kelmora::VoxelObject& VoxelsOf(std::string_view name);
+    /// Some of them are missing, or all.
+    static bool IsHurt(const Ref<Kelmora::VoxelObject>& voxels) {
+        return !voxels || voxels->GetVoxelCount() < voxels->initialVoxelCount;
+    }
     /// What the first-person hand holds, or null.
     static WeaponController* HeldWeapon();
 

@@ -69,6 +69,8 @@ Mesh BuildClouds() {
             mesh.normals.insert(mesh.normals.end(), unit->normals.begin(), unit->normals.end());
         }
     }
+    // As a sub-mesh the triangles keep their order, so that the first so many are whole clouds.
+    mesh.subMeshes = {{0, static_cast<std::uint32_t>(mesh.indices.size())}};
     return mesh;
 }
 
