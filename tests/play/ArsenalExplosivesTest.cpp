@@ -1,6 +1,5 @@
 #include "content/weapons/Explosives.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/WorldText.h"
 #include "game/characters/RagdollDrag.h"
 #include "game/characters/TPSWeaponeController.h"
@@ -60,11 +59,13 @@ TEST_F(Arsenal, GrenadeFollowsItsPreviewAndBlowsAHoleAfterItsFuse) {
     });
     EXPECT_NEAR(flight + WaitUntil([&] { return !grenade; }), 2, 0.06f);
     EXPECT_EQ(log.Count("DoExplosive.."), 1);
+    const Ref effect = FindObject("Explosion");
+    ASSERT_TRUE(effect);
     Wait(0.25f);
     Screenshot("grenade-blast");
     EXPECT_LT(wall.GetVoxelCount(), wall.initialVoxelCount);
     EXPECT_GT(DebrisFasterThan(2), 3);
-    WaitUntil([] { return !FindObject("Explosion"); }, 4);
+    WaitUntil([&] { return !effect; }, 4);
 }
 
 TEST_F(Arsenal, DiscardingAnExplosiveWhileAimingHidesItsPreviewAndLeavesItUnarmed) {

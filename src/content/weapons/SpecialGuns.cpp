@@ -144,6 +144,11 @@ ParticleSystem& BuildFlame(SceneObject& root) {
     jet.gravity = -0.25f;
     jet.lifetime = {0.6f, 0.8f};
     jet.sizeOverLife = {{0, 0.07f}, {0.3f, 0.65f}, {1, 1.4f}};
+    // It fades while still orange, or its soot would hide the target.
+    jet.colorOverLife = {{0, {1.7f, 1.5f, 0.8f, 1}},
+                         {0.15f, {1.5f, 0.95f, 0.2f, 0.9f}},
+                         {0.55f, {1.3f, 0.45f, 0.08f, 0.7f}},
+                         {1, {0.9f, 0.25f, 0.1f, 0}}};
     jet.lightRange = 5;
     jet.collision = ParticleCollisionDesc{.layers = {Layers::Default, Layers::Ground, Layers::Limb, Layers::Player},
                                           .bounce = 0.05f,
