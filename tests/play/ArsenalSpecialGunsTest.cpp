@@ -39,7 +39,8 @@ TEST_F(Arsenal, ThunderGunFlingsATreesFragmentsAndBowlsACharacterOver) {
     Screenshot("thunder-tree");
     const Vec3 ahead = MainCamera().GetTransform().Forward();
     const auto flung = std::ranges::count_if(FindComponents<Kelmora::VoxelFragment>(), [&](const Component* fragment) {
-        return fragment->Object().Name().starts_with("Cherry") && Dot(fragment->Require<RigidBody>().Velocity(), ahead) > 4;
+        return fragment->Object().Name().starts_with("Cherry") &&
+               Dot(fragment->Require<RigidBody>().Velocity(), ahead) > 4;
     });
     EXPECT_GE(flung, 10);
 }

@@ -41,7 +41,8 @@ FacingRuns SortByFacing(const Mesh& mesh) {
     for (std::size_t i = 0; i < groups.size(); ++i) {
         const auto& [indices, lowestOffset] = groups[i];
         if (indices.empty()) continue;
-        const SubMesh run{static_cast<std::uint32_t>(result.indices.size()), static_cast<std::uint32_t>(indices.size())};
+        const SubMesh run{static_cast<std::uint32_t>(result.indices.size()),
+                          static_cast<std::uint32_t>(indices.size())};
         result.runs.push_back({run, Vec4(Facings[i], -lowestOffset)});
         result.indices.insert(result.indices.end(), indices.begin(), indices.end());
     }

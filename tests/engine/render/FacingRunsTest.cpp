@@ -1,8 +1,7 @@
-#include "engine/render/FacingRuns.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/math/RandomGenerator.h"
+#include "engine/render/FacingRuns.h"
 #include "engine/render/Primitives.h"
 
 namespace Rubbleyard {

@@ -189,8 +189,9 @@ TEST_F(BlastAndBeam, ThunderAndLaserReachVoxelsByChanceOfMaterial) {
     LaserGun& laser = AddLaserGun();
     laser.checkDuration = 0;
     laser.SetAttack();
-    for (const Case& row : {Case{MaterialLevel::tree, 1, 1}, Case{MaterialLevel::human, 0, 1},
-                            Case{MaterialLevel::brick, 18.0 / 99, 48.0 / 99}, Case{MaterialLevel::metal, 18.0 / 99, 1}}) {
+    for (const Case& row :
+         {Case{MaterialLevel::tree, 1, 1}, Case{MaterialLevel::human, 0, 1},
+          Case{MaterialLevel::brick, 18.0 / 99, 48.0 / 99}, Case{MaterialLevel::metal, 18.0 / 99, 1}}) {
         voxels.objectLevel = row.level;
         EXPECT_NEAR(ShareReaching(voxels, [&] { thunder.Active(); }), row.thunder, 0.06) << static_cast<int>(row.level);
         EXPECT_NEAR(ShareReaching(voxels, [&] { RunFrames(); }), row.laser, 0.06) << static_cast<int>(row.level);

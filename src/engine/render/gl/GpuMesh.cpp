@@ -70,7 +70,8 @@ void GpuMesh::DrawFacing(const Vec4& viewer, PassStats& stats) const {
     SubMesh pending;
     for (const auto& [run, rearmostPlane] : runs) {
         if (Dot(rearmostPlane, viewer) < 0) continue;
-        if (pending.firstIndex + pending.indexCount != run.firstIndex) Draw(std::exchange(pending, {run.firstIndex}), stats);
+        if (pending.firstIndex + pending.indexCount != run.firstIndex)
+            Draw(std::exchange(pending, {run.firstIndex}), stats);
         pending.indexCount += run.indexCount;
     }
     Draw(pending, stats);

@@ -52,7 +52,8 @@ void ShadowPass::Draw(const View& view, MeshCache& cache, PassStats& stats) {
         Gl::Switch(GL_CULL_FACE, frontOnly);
         Gl::SetWindingFor(objectToWorld);
         program.Set("objectToClip", worldToClip * objectToWorld);
-        frontOnly ? buffers.DrawFacing(glm::inverse(objectToWorld) * Vec4(view.towardsSun, 0), stats) : buffers.Draw(stats);
+        frontOnly ? buffers.DrawFacing(glm::inverse(objectToWorld) * Vec4(view.towardsSun, 0), stats)
+                  : buffers.Draw(stats);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     Gl::SetWindingFor(Mat4(1));
