@@ -60,7 +60,7 @@ constexpr Standing Street[]{
     {"Haystack", 9, -15},
     {"Crate", 8, -9, 20},
     {"Cask", 9.6f, -9.2f},
-    {"TrafficCone", 6.5f, -7},
+    {"Cone", 6.5f, -7},
 };
 
 void AddFloor(SceneObject& street, const Vec3& center, const Vec3& size, const Color& color) {
