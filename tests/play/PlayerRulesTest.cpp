@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/ads/AdManager.h"
+#include "game/characters/RagdollDrag.h"
 #include "game/core/GameManager.h"
 #include "game/core/Layers.h"
 #include "game/player/CameraFreelookController.h"
@@ -129,6 +130,36 @@ TEST_F(PlayerRules, TheInteractButtonChecksItsSelectionBeforeAndAfterTheAdvertis
     Tap("Interact");
     EXPECT_FALSE(IsVisible("Interact"));
     EXPECT_EQ(ads.requests.size(), 1);
+}
+
+TEST_F(PlayerRules, TheInteractButtonLeavesWithTheCharacterThatItOffered) {
+    HeldRequests& ads = HoldRewards();
+    const auto offered = [this](const Vec3& ground) -> RagdollDrag& {
+        auto& character = Spawn("Builder", ground).Require<RagdollDrag>();
+        character.Require<InteractionObject>().reward = true;
+        Wait(2);
+        LookAt(character.GetTransform().Position() + Axis::Up * 1.2f);
+        WaitFor("Interact", 2.1f);
+        return character;
+    };
+
+    offered(Ahead(3, -1)).CharatcerDeath();
+    Tap("Interact");
+    EXPECT_FALSE(IsVisible("Interact"));
+    EXPECT_THAT(ads.requests, testing::IsEmpty());
+
+    const RagdollDrag& alive = offered(Ahead(2, 2));
+    Tap("Interact");
+    ads.requests.at(0)(true);
+    EXPECT_TRUE(alive.isControlling);
+    EXPECT_FALSE(IsVisible("Interact"));
+}
+
+TEST_F(PlayerRules, APlayerWhoFallsOffTheMapIsFetchedBack) {
+    Rig().GetTransform().SetPosition({500, 0, 0});
+    Wait(3.5f);
+    EXPECT_LT(Length(Feet()), 100);
+    EXPECT_NEAR(Feet().y, 0, 0.5f);
 }
 
 TEST_F(PlayerRules, APickupAsksOnceForACrowdAndPaysOnce) {

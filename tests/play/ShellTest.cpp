@@ -185,6 +185,13 @@ TEST_F(Shell, ResetRestoresTheDefaultsAndTheirLevelOutlastsARestart) {
     EXPECT_TRUE(Use<Quality>().ActivePipeline().softShadows);
 }
 
+TEST_F(Shell, ThePictureStaysSharpInAWindowThatGrows) {
+    Start({.scene = Scenes::Home, .windowSize = {640, 360}});
+    Use<Display>().SetWindowSize({1920, 1080});
+    RunFrames();
+    EXPECT_EQ(Use<Display>().RenderSize(), Int2(1920, 1080));
+}
+
 TEST_F(Shell, EachPictureOptionChangesThePicture) {
     Start({.scene = Scenes::Home, .windowSize = {640, 360}});
     Time::SetScale(0);  // Stills the camera and the clouds.

@@ -84,6 +84,7 @@ RagdollDrag& Build(SceneObject& root) {
     AddWeaponHand(character, bones);
     AddMovement(character);
 
+    root.Add<CharacterInteractionManager>();
     root.Add<CharacterInteraction>().objectName = root.Name();
     root.Add<VoxelCharacterBuilder>();
     // Towards a player who has just arrived, since a spawned copy keeps its template's rotation.

@@ -27,6 +27,10 @@ Camera& AddWeaponCamera(SceneObject& head) {
     return camera;
 }
 
+VirtualCamera& BuildView(SceneObject& root) {
+    return root.Add<VirtualCamera>();
+}
+
 }  // namespace
 
 CameraFreelookController& CreatePlayerRig(GameManager& game, float yaw) {
@@ -35,22 +39,21 @@ CameraFreelookController& CreatePlayerRig(GameManager& game, float yaw) {
     root.SetTag(Tags::Character);
     root.SetLayer(Layers::Player);
     root.Add<CapsuleController>();
+    root.Add<ActorController>();
 
     auto& rig = root.Add<CameraFreelookController>();
     rig.cameraTarget = rig._cameraRoot = head.GetTransform();
-    rig.cameraTemplate = {"FirstPersonCamera", [](SceneObject & camera) -> auto& {return camera.Add<VirtualCamera>();
-}
-};  // namespace Rubbleyard
-rig.weaponeCamera = AddWeaponCamera(head);
-rig.fpsUiController = Hud::FirstPersonPanel();
-rig.HealthManager = root.Add<HealthManager>();
-rig.HealthManager->OnHealthChanged.Add(rig, &CameraFreelookController::OnHealthChanged);
-rig.weaponController = root.Add<FreeLookWeaponController>();
-rig.weaponController->defaultWeapone = Guns::Pistol();
+    rig.cameraTemplate = {"FirstPersonCamera", BuildView};
+    rig.weaponeCamera = AddWeaponCamera(head);
+    rig.fpsUiController = Hud::FirstPersonPanel();
+    rig.HealthManager = root.Add<HealthManager>();
+    rig.HealthManager->OnHealthChanged.Add(rig, &CameraFreelookController::OnHealthChanged);
+    rig.weaponController = root.Add<FreeLookWeaponController>();
+    rig.weaponController->defaultWeapone = Guns::Pistol();
 
-game.freelookController = rig;
-game.FpsWpObject = AddArms(head, rig);
-return rig;
+    game.freelookController = rig;
+    game.FpsWpObject = AddArms(head, rig);
+    return rig;
 }
 
 }  // namespace Rubbleyard

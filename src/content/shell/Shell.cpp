@@ -2,6 +2,7 @@
 
 #include "content/shell/Windows.h"
 #include "content/ui/Widgets.h"
+#include "engine/render/Display.h"
 #include "engine/render/Quality.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
@@ -37,6 +38,18 @@ private:
     }
 };
 
+/// Applies the chosen resolution anew when the window changes its size.
+class WindowFollower final : public Component {
+public:
+    void OnUpdate() override {
+        const Int2 window = Use<Display>().WindowSize();
+        if (std::exchange(knownSize, window) != window) QualityOptions::ApplyResolution();
+    }
+
+private:
+    Int2 knownSize = Use<Display>().WindowSize();
+};
+
 void CreateNavigation() {
     using Navigation = MainNavigationController;
     SceneObject& canvas = Ui::CreateCanvas("Windows", Theme::Order::Windows);
@@ -54,6 +67,7 @@ void CreateShell() {
     // Each scene's `Setting` sets the resolution anew, so each scene has to restore the player's choice.
     shell.Add<Load_Settings>().isFirstScene = true;
     shell.Add<SettingFollower>();
+    shell.Add<WindowFollower>();
     shell.Add<ConfirmDialogManager>();
     CreateNavigation();
 }

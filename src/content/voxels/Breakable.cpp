@@ -5,6 +5,7 @@
 #include "content/voxels/PropWear.h"
 #include "content/voxels/Uprooting.h"
 #include "engine/physics/Collider.h"
+#include "game/sandbox/InteractionObject.h"
 #include "game/sandbox/SpawnObjectBehavior.h"
 #include "game/voxel/VoxelCollider.h"
 #include "game/weapons/InteractiveCollider.h"
@@ -86,6 +87,7 @@ InteractiveCollider& MakeHardBody(SceneObject& root, const BreakableDesc& desc) 
 InteractiveCollider& MakeProp(SceneObject& root, const BreakableDesc& desc) {
     InteractiveCollider& body = MakeHardBody(root, desc);
     root.Add<SpawnObjectBehavior>();
+    root.Add<PropInteraction>();
     root.Add<PropWear>().voxels = body.m_VoxObject;
     CrumbleSound::AddTo(root, *body.m_VoxObject);
     return body;

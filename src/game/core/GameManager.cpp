@@ -60,6 +60,7 @@ void GameManager::ActiveFps(const Vec3& m_postition) {
     Transform& rig = freelookController->GetTransform();
     rig.SetPosition(m_postition);
     rig.LookAlong(Horizontal(MainCamera().GetTransform().Forward()));
+    LeaveThirdPerson();
     ActiveFps();
 }
 
@@ -85,7 +86,6 @@ void GameManager::LeaveFirstPerson() {
 }
 
 void GameManager::LeaveThirdPerson() {
-    if (!characterThirdController) return;
     characterThirdController->RealseTarget();
     characterThirdController->Object().Hide();
 }

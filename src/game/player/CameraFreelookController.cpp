@@ -10,6 +10,13 @@
 
 namespace Rubbleyard {
 
+namespace {
+
+/// A player who flew over the boundary, or left a vehicle beyond it, is fetched back from below this height.
+constexpr float LowestHeight = -50;
+
+}  // namespace
+
 void CameraFreelookController::OnInitialize() {
     m_characterController = Require<CapsuleController>();
 }
@@ -49,6 +56,8 @@ void CameraFreelookController::OnUpdate() {
     if (GameManager::Instance()->controlMode != ControlMode::FPS || !HealthManager->isAlive()) return;
     if (!controllerInterface) return;
     playerController->Update(*this);
+    Transform& body = GetTransform();
+    if (body.Position().y < LowestHeight) body.SetPosition(GameManager::Instance()->GetRespawnPosition());
     Attack(controllerInterface->m_Attack);
 }
 

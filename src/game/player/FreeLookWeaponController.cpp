@@ -9,6 +9,7 @@
 #include "game/core/SoundManager.h"
 #include "game/player/CameraFreelookController.h"
 #include "game/player/FpsControllerInterface.h"
+#include "game/player/HealthManager.h"
 #include "game/player/MainCanvas.h"
 #include "game/weapons/GunController.h"
 #include "game/weapons/WeaponSockets.h"
@@ -27,6 +28,7 @@ constexpr float StrongScope = 4;
 }  // namespace
 
 void FreeLookWeaponController::OnInitialize() {
+    HealthManager = Get<Rubbleyard::HealthManager>();
     EventBus::AddListener(ConstanceKeyword::SIGHT_CHANGED, *this, &FreeLookWeaponController::UISightChanged);
     CallLater(&FreeLookWeaponController::AttachDefaultWp, DefaultWeaponDelay);
 }

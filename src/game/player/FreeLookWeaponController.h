@@ -11,6 +11,7 @@ namespace Rubbleyard {
 class CameraFreelookController;
 class FpsControllerInterface;
 class GunController;
+class HealthManager;
 struct EventData;
 
 /// Holds the player's one weapon in first person: seats it, throws it, reloads it and works its scope.
@@ -18,6 +19,8 @@ class FreeLookWeaponController : public Singleton<FreeLookWeaponController>, pub
 public:
     /// Given to the player a moment after the scene starts; optional.
     Template<> defaultWeapone;
+    /// The one on the same object.
+    Ref<Rubbleyard::HealthManager> HealthManager;
     Ref<WeaponController> currentWeapone;
     Ref<Transform> RangedPosition;
     Ref<Transform> StablePosition;

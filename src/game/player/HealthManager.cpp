@@ -13,6 +13,11 @@ constexpr float RespawnTime = 0.5f;
 
 }  // namespace
 
+void HealthManager::OnStart() {
+    ResetHealth();
+    weaponeController = Require<FreeLookWeaponController>();
+}
+
 float HealthManager::Fraction() const {
     return respawning ? 1 : InverseLerp(0, static_cast<float>(maxHealth), static_cast<float>(m_currentHealth));
 }
@@ -35,7 +40,7 @@ void HealthManager::TakeDamage(int value, const Vec3& /*position*/, const Vec3& 
 }
 
 void HealthManager::Die() {
-    Require<FreeLookWeaponController>().ThrowWp();
+    weaponeController->ThrowWp();
     MainNavigationController::Instance()->ShowDeath();
 }
 

@@ -5,11 +5,15 @@
 
 namespace Rubbleyard {
 
+class FreeLookWeaponController;
+
 /// The player's health, on the rig. It is also what the AI targets.
 class HealthManager : public Actor {
 public:
     /// Raised with the share of the health that is left.
     Event<float> OnHealthChanged;
+    /// The one on the same object, from the start on.
+    Ref<FreeLookWeaponController> weaponeController;
     int maxHealth = 1000;
 
     int currentHealth() const { return m_currentHealth; }
@@ -25,7 +29,7 @@ public:
     /// Only announces the health again.
     void AddHealth(int /*value*/) { OnHealthChanged.Raise(Fraction()); }
 
-    void OnStart() override { ResetHealth(); }
+    void OnStart() override;
 
 private:
     static Routine Respawn(Ref<HealthManager> self);

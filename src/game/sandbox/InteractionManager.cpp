@@ -14,6 +14,12 @@ namespace {
 
 constexpr float ProbeInterval = 2;
 
+/// A character's death is recorded on its ragdoll alone.
+bool IsUsable(const InteractionObject& object) {
+    const auto* character = object.Get<RagdollDrag>();
+    return object.isAlive && (!character || character->isAlive);
+}
+
 }  // namespace
 
 void InteractionManager::OnInitialize() {
@@ -51,22 +57,29 @@ void InteractionManager::OnFixedUpdate() {
 
 void InteractionManager::Probe() {
     const auto hit = Physics::Raycast(MainCamera().ViewportRay(Vec2(0.5f)), raycastDistance, rayCastInteractiveMask);
-    if (auto* object = hit ? hit->collider->Get<InteractionObject>() : nullptr) {
-        if (!rayCastInteractive) return;
-        currrentIteractionObject = object;
-        if (object->interact != Interaction::Car || !object->isAlive) return;
-        rayCastInteractive = false;
-        ShowRayInteractive();
-    } else if (auto* limb = hit ? hit->collider->Get<RagdollDrag::Dragger>() : nullptr) {
+    auto* object = hit ? hit->collider->Get<InteractionObject>() : nullptr;
+    auto* limb = hit ? hit->collider->Get<RagdollDrag::Dragger>() : nullptr;
+    if (object) {
+        OfferObject(*object);
+    } else if (limb && !limb->Parent->isControlling) {
         OfferCharacter(*limb);
     } else if (isShowRayInteractive) {
         HideRayInteractive();
     }
 }
 
+void InteractionManager::OfferObject(InteractionObject& object) {
+    if (!rayCastInteractive) return;
+    currrentIteractionObject = object;
+    // A button left over from a character would ask for an advertisement, and then have nothing to hand over.
+    if (object.interact != Interaction::Car || !object.isAlive) return HideRayInteractive();
+    rayCastInteractive = false;
+    ShowRayInteractive();
+}
+
 void InteractionManager::OfferCharacter(RagdollDrag::Dragger& limb) {
     const RagdollDrag& character = *limb.Parent;
-    if (!character.isAlive || character.isControlling) return;
+    if (!character.isAlive) return;
     // A limb seen before leaves the selection alone, unless the button would then stand for something else.
     const bool seenBefore = std::exchange(currentDragger, limb) == Ref(limb);
     if (!seenBefore || rayCastInteractive) currrentIteractionObject = character.Get<InteractionObject>();
@@ -87,7 +100,7 @@ void InteractionManager::HideRayInteractive() {
 }
 
 bool InteractionManager::CheckSelection() {
-    const bool usable = currrentIteractionObject && currrentIteractionObject->isAlive;
+    const bool usable = currrentIteractionObject && IsUsable(*currrentIteractionObject);
     if (!usable) HideRayInteractive();
     return usable;
 }
@@ -116,6 +129,7 @@ void InteractionManager::ActiveRay() {
     if (currrentIteractionObject->interact == Interaction::Car) return TakeVehicle(*currrentIteractionObject);
     if (currrentIteractionObject->interact == Interaction::Character) {
         GameManager::Instance()->ActiveTPS(currrentIteractionObject->Require<RagdollDrag>());
+        HideRayInteractive();
     }
     UI->Object().Hide();
 }

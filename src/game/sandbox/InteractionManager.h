@@ -41,6 +41,7 @@ private:
     void OnInitialize() override;
 
     void Probe();
+    void OfferObject(InteractionObject& object);
     void OfferCharacter(RagdollDrag::Dragger& limb);
     /// Hides the button when the selection has been cleared, has died or is gone.
     bool CheckSelection();

@@ -11,7 +11,7 @@
 #include "game/sandbox/SpawnObjectBehavior.h"
 #include "game/sandbox/SpawnObjectManager.h"
 #include "game/sandbox/TouchEventManager.h"
-#include "game/weapons/WeaponController.h"
+#include "game/weapons/melee/MeleeWeaponeController.h"
 
 namespace Rubbleyard {
 
@@ -23,11 +23,6 @@ constexpr float AimDistance = 1000;
 
 RigidBody* BodyOf(const SpawnObjectBehavior& object) {
     return object.Object().GetInParents<RigidBody>();
-}
-
-WeaponController* MeleeWeaponOf(const SpawnObjectBehavior& object) {
-    auto* weapon = object.Get<WeaponController>();
-    return weapon && weapon->attachCategories == WeaponController::AttachCategories::Stable ? weapon : nullptr;
 }
 
 }  // namespace
@@ -99,7 +94,7 @@ void TouchInteractiveManager::HoldSetup() {
     if (holdingObject) {
         holdJoint->Connect(BodyOf(*holdingObject), grabAnchor);
         holdingObject->OnSelected();
-        if (WeaponController* melee = MeleeWeaponOf(*holdingObject)) melee->TpsAttackStart();
+        if (auto* melee = holdingObject->Get<MeleeWeaponeController>()) melee->TpsAttackStart();
         ObjectBus::DispatchEvent(ConstanceKeyword::START_DRAG_OBJECT, holdingObject);
     } else {
         ObjectBus::DispatchEvent(ConstanceKeyword::START_DRAG_OBJECT, characterDragger);
@@ -143,7 +138,8 @@ Vec3 TouchInteractiveManager::GetPoitingScreenRayPosition(const Vec2& poitingPos
 
 void TouchInteractiveManager::OnTouchUp() {
     if (SpawnObjectBehavior* object = std::exchange(holdingObject, nullptr).Get()) {
-        if (WeaponController* melee = MeleeWeaponOf(*object)) {
+        if (auto* melee = object->Get<MeleeWeaponeController>()) {
+            // A mere tap began no attack, and ending one would set the hammer's storm off.
             if (isHolding) melee->TpsAttackEnd();
             melee->Release();
         }

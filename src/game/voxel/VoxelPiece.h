@@ -47,6 +47,8 @@ public:
     Vec3 startPosition;
     /// The flat indices of its cells in the grid of `voxOrigin`.
     std::vector<int> fragment;
+    /// No rule reads it: the hit decides how long its debris lasts.
+    float lifeTime = 5;
 
     void BuildObject(const VoxelData& grid, std::vector<int> cells, MaterialPtr material, VoxelObject& origin);
     /// Puts it back at `startPosition`, unturned and hidden.

@@ -1,6 +1,9 @@
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/RigidBody.h"
 #include "game/core/EffectPoolManager.h"
 #include "game/core/SceneObjectParticleEmiter.h"
+#include "game/core/SoundManager.h"
 #include "game/core/ToastMessageLogger.h"
 #include "game/core/TriggerDetector.h"
 #include "support/WorldTest.h"
@@ -13,14 +16,13 @@ class EffectPoolTest : public WorldTest {
 protected:
     EffectPoolTest() {
         const Template<> effect("effect", [](SceneObject& root) { root.Add<SceneObjectParticleEmiter>(); });
-        const Template<EffectPoolManager::Pool> pool(
-            "pool", [&](SceneObject & root) -> auto& {
-                auto& factory = root.Add<EffectPoolManager::Pool>();
-                factory.original = effect;
-                factory._count = 2;
-                factory._content = root;
-                return factory;
-            });
+        const Template<EffectPoolManager::Pool> pool("pool", [&](SceneObject& root) -> EffectPoolManager::Pool& {
+            auto& factory = root.Add<EffectPoolManager::Pool>();
+            factory.original = effect;
+            factory._count = 2;
+            factory._content = root;
+            return factory;
+        });
         for (int level = 0; level <= Brick; ++level) effects.gunImpacts.emplace_back(pool.Instantiate());
     }
 
@@ -56,22 +58,44 @@ TEST_F(EffectPoolTest, AnEffectMayOutliveItsPool) {
     EXPECT_THAT(effects.gunImpacts[0]->Object().Children(), testing::IsEmpty());
 }
 
+TEST_F(EffectPoolTest, CopiesCountedAsFreeAreReusedFirstAndHiddenOnRequest) {
+    EffectPoolManager::Pool& pool = *effects.gunImpacts[0];
+    const auto* kept = pool.Get<SceneObjectParticleEmiter>();
+    const auto* spare = pool.Get<SceneObjectParticleEmiter>();
+    pool.PutInstancesToPool();
+    EXPECT_TRUE(spare->Object().IsActive());
+    EXPECT_EQ(pool.Get<SceneObjectParticleEmiter>(), kept);
+    pool.HideUnusedInstances();
+    EXPECT_THAT(FindComponents<SceneObjectParticleEmiter>(), testing::ElementsAre(kept));
+}
+
 using CoreServicesTest = WorldTest;
 
 TEST_F(CoreServicesTest, FloatingTextsRiseAndGoOneByOne) {
     auto& logger = SceneObject::Create("logger").Add<ToastMessageLogger>();
-    logger.newmessageObject = {"text", [](SceneObject & root) -> auto& {return root.Add<UiText>();
+    logger.newmessageObject = {"text", [](SceneObject& root) -> UiText& { return root.Add<UiText>(); }};
+    logger.LogMessage("first");
+    RunSeconds(1);
+    logger.LogMessage("second");
+    RunSeconds(1.1f);
+    ASSERT_EQ(logger.Object().Children().size(), 1);
+    const UiText& left = logger.Object().Children()[0]->Require<UiText>();
+    EXPECT_EQ(left.text, "second");
+    EXPECT_GT(left.GetTransform().LocalPosition().y, -300);
 }
-};  // namespace
-logger.LogMessage("first");
-RunSeconds(1);
-logger.LogMessage("second");
-RunSeconds(1.1f);
-ASSERT_EQ(logger.Object().Children().size(), 1);
-const UiText& left = logger.Object().Children()[0]->Require<UiText>();
-EXPECT_EQ(left.text, "second");
-EXPECT_GT(left.GetTransform().LocalPosition().y, -300);
-}  // namespace Rubbleyard
+
+TEST_F(CoreServicesTest, AnEffectTooSoonAfterTheLastIsDropped) {
+    auto& sounds = SceneObject::Create("sounds").Add<SoundManager>();
+    for (Ref<AudioSource>& source : sounds.sounds) source = sounds.Object().Add<AudioSource>();
+    sounds.reloadSound = {"Sounds/Reload.wav"};
+    // A dropped effect does not put the next one off.
+    const std::pair<float, int> steps[]{{0.1f, 0}, {0.1f, 1}, {0, 1}, {0.1f, 1}, {0.1f, 2}};
+    for (const auto& [wait, played] : steps) {
+        RunSeconds(wait);
+        sounds.Reload();
+        EXPECT_EQ(Use<AudioMixer>().TimesPlayed(sounds.reloadSound), played);
+    }
+}
 
 TEST_F(CoreServicesTest, ATriggerRelayHearsOnlyStrangersOnItsLayers) {
     SceneObject& root = SceneObject::Create("mine");

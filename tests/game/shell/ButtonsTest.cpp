@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "engine/ui/UiButton.h"
+#include "game/player/UserControllerInterface.h"
 #include "game/shell/UIDragger.h"
 #include "game/shell/UISelectedButtton.h"
 #include "support/WorldTest.h"
@@ -41,6 +42,22 @@ TEST_F(ButtonsTest, AClickRunsTheCallbackThenTheBoundActionsAndSelectsNothing) {
     RunSeconds(0.2f);
     EXPECT_EQ(control.Require<UiImage>().sprite, button.selected);
     EXPECT_THAT(control.GetTransform().LocalScale(), IsNear(Vec3(1.1f)));
+}
+
+TEST_F(ButtonsTest, AnEventSenderWorksAFlightPanelOnlyWhileThatShowsIt) {
+    auto& panel = canvas.Add<FreeMovementController>();
+    panel.throwWeaponeButton = control.Add<UiButton>();
+    panel.attackButton = canvas.AddChild("attack").Add<UiButton>();
+    control.Add<EventSender>().onClick.Add(panel, &UserControllerInterface::Throw);
+    int throws = 0;
+    panel.m_throw.Add(panel, [&] { ++throws; });
+    for (const bool enabled : {true, false, true}) {
+        enabled ? panel.EnableWp() : panel.DisableWp();
+        input.FingerDown(0, Middle);
+        input.FingerUp(0, Middle);
+        RunFrames(2);
+    }
+    EXPECT_EQ(throws, 2);
 }
 
 TEST_F(ButtonsTest, ADraggedElementStaysUnderTheFingerAndSpringsBack) {

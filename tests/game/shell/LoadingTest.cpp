@@ -1,12 +1,13 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Template.h"
+#include "game/ads/AdManager.h"
 #include "game/shell/Loading.h"
 #include "support/WorldTest.h"
 
 namespace Rubbleyard {
 namespace {
 
-/// There is no `AdManager` in these scenes.
+/// These scenes bring no `AdManager`.
 class LoadingTest : public WorldTest {
 protected:
     LoadingTest() {
@@ -60,6 +61,14 @@ TEST_F(LoadingTest, TheNewestRequestWinsAndKeepsTheScreenUpUntilItEnds) {
     EXPECT_EQ(log.Count("no scene with build index 3"), 1);
     EXPECT_EQ(FindComponents<Loading>(), std::vector{loading.Get()});
     EXPECT_FALSE(loading->openLoadObject->IsShown());
+}
+
+TEST_F(LoadingTest, AnAdManagerWithoutMediationsHoldsNoLoadUp) {
+    SceneObject::Create("ads").Add<AdManager>().Object().MakePersistent();
+    loading->LoadScene(1);
+    RunSeconds(6.3f);
+    EXPECT_EQ(scenes.ActiveIndex(), 1);
+    EXPECT_FALSE(loading->loader->IsShown());
 }
 
 }  // namespace

@@ -26,9 +26,12 @@ int StoredChoice(std::string_view key, int count) {
     return choice >= 0 && choice < count ? choice : 0;
 }
 
-Int2 OriginalSize() {
+/// The first run's screen, unless a desktop window has outgrown that since.
+Int2 FullSize() {
     const Int2 size(Stored(OriginalX), Stored(OriginalY));
-    return size == glm::clamp(size, 1, LongestScreenSide) ? size : Use<Display>().WindowSize();
+    const Int2 window = Use<Display>().WindowSize();
+    const bool isValid = size == glm::clamp(size, 1, LongestScreenSide);
+    return isValid && size.x * size.y >= window.x * window.y ? size : window;
 }
 
 template <class Value>
@@ -85,7 +88,7 @@ void ApplyDynamicResolution() {
 }
 
 void ApplyResolution() {
-    Use<Display>().SetResolution(Vec2(OriginalSize()) * ResolutionFactors[StoredResolution()]);
+    Use<Display>().SetResolution(Vec2(FullSize()) * ResolutionFactors[StoredResolution()]);
 }
 
 void ApplyAntiAliasing() {
