@@ -106,7 +106,7 @@ Template<> Explosion(BlastSize size) {
 }
 
 ParticleSystem& AddExplosion(SceneObject& parent, BlastSize size, const Vec3& localPosition) {
-    return AddIdle(parent, "Explosion", RecipeFor(size), localPosition, Upwards());
+    return AddIdle(parent, "Idle explosion", RecipeFor(size), localPosition, Upwards());
 }
 
 }  // namespace Rubbleyard::Effects
