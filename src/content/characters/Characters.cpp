@@ -4,11 +4,13 @@
 #include "content/characters/HumanController.h"
 #include "content/effects/Effects.h"
 #include "content/voxels/ModelLibrary.h"
+#include "content/weapons/Guns.h"
 #include "engine/animation/AimIK.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/physics/CapsuleController.h"
 #include "game/characters/CharacterFooting.h"
+#include "game/characters/HumanAiController.h"
 #include "game/characters/TPSWeaponeController.h"
 #include "game/characters/VoxelCharacterBuilder.h"
 #include "game/core/Layers.h"
@@ -19,7 +21,18 @@ namespace {
 
 using namespace HumanRig;
 
-constexpr std::array Looks{"Builder", "Skater", "Officer", "Chef", "Astronaut", "Zombie"};
+struct Look {
+    const char* name;
+    /// What its AI draws in a battle when no weapon lies near.
+    Template<WeaponController> (*gun)(const Vec3& home);
+};
+
+constexpr std::array Looks{Look{"Builder", Guns::Shotgun},       Look{"Skater", Guns::Pistol},
+                           Look{"Officer", Guns::Rifle},         Look{"Chef", Guns::BeltFedGun},
+                           Look{"Astronaut", Guns::PlasmaRifle}, Look{"Zombie", Guns::Pistol}};
+
+/// Where a default weapon spends the seconds between being made and being drawn.
+constexpr Vec3 OutOfSight{0, -20, 0};
 
 constexpr LayerMask Floor{Layers::Default, Layers::Ground};
 constexpr Vec3 CameraPivot{0, 1.6f, 0};
@@ -31,6 +44,11 @@ constexpr float DragPower = 1.94f;
 constexpr float KnockDownMomentum = 1000;
 /// A grenade would vanish inside the fist.
 constexpr Vec3 Fingertips{0, -3.6f * CellSize, 0};
+/// A throw leaves the hand at about this pitch, which lobs it.
+constexpr float ThrowPitch = 110;
+/// Of an AI that has never wandered, which sets a speed of its own.
+constexpr float JoggingSpeed = 5;
+constexpr float Acceleration = 14;
 
 Transform& AddSocket(SceneObject& hand, std::string name, float pitch, const Vec3& place = FistCenter) {
     return hand.AddChild(std::move(name), place, Quat::Euler(pitch, 0, 0)).GetTransform();
@@ -70,7 +88,17 @@ void AddMovement(RagdollDrag& character) {
     footing.agent->SetEnabled(false);
 }
 
-RagdollDrag& Build(SceneObject& root) {
+void AddAi(RagdollDrag& character) {
+    auto& ai = character.Object().Add<HumanAiController>();
+    ai.ragdollFilter = character;
+    ai.tpsWpControler = character.m_tpsweaponeController;
+    ai.agent = character.Require<NavigationAgent>();
+    ai.agent->speed = JoggingSpeed;
+    ai.agent->acceleration = Acceleration;
+    character.AiControler = ai;
+}
+
+RagdollDrag& Build(SceneObject& root, const Look& look) {
     auto& character = root.Add<RagdollDrag>();
     character.DragPower = DragPower;
     character.CollisionDeathThreshold = KnockDownMomentum;
@@ -83,6 +111,8 @@ RagdollDrag& Build(SceneObject& root) {
     character.toDrag->receiver = character;
     AddWeaponHand(character, bones);
     AddMovement(character);
+    AddAi(character);
+    character.m_tpsweaponeController->defaultWeapone = look.gun(OutOfSight);
 
     root.Add<CharacterInteractionManager>();
     root.Add<CharacterInteraction>().objectName = root.Name();
@@ -98,7 +128,9 @@ RagdollDrag& Build(SceneObject& root) {
 
 std::vector<Template<RagdollDrag>> All() {
     std::vector<Template<RagdollDrag>> characters;
-    for (const char* look : Looks) characters.emplace_back(look, Build);
+    for (const Look& look : Looks) {
+        characters.emplace_back(look.name, [look](SceneObject& root) -> RagdollDrag& { return Build(root, look); });
+    }
     return characters;
 }
 

@@ -142,34 +142,42 @@ void BuildPlasmaRifle(SceneObject& root) {
          .zoom = 2});
 }
 
+Template<WeaponController> GunTemplate(std::string name, void (*build)(SceneObject&), const Vec3& home) {
+    return {std::move(name), [build, home](SceneObject& root) -> WeaponController& {
+                build(root);
+                root.GetTransform().SetPosition(home);
+                return root.Require<WeaponController>();
+            }};
+}
+
 }  // namespace
 
-Template<> Pistol() {
-    return {"Pistol", BuildPistol};
+Template<WeaponController> Pistol(const Vec3& home) {
+    return GunTemplate("Pistol", BuildPistol, home);
 }
 
-Template<> Rifle() {
-    return {"Rifle", BuildRifle};
+Template<WeaponController> Rifle(const Vec3& home) {
+    return GunTemplate("Rifle", BuildRifle, home);
 }
 
-Template<> BeltFedGun() {
-    return {"Machine gun", BuildBeltFedGun};
+Template<WeaponController> BeltFedGun(const Vec3& home) {
+    return GunTemplate("Machine gun", BuildBeltFedGun, home);
 }
 
-Template<> Minigun() {
-    return {"Minigun", BuildMinigun};
+Template<WeaponController> Minigun(const Vec3& home) {
+    return GunTemplate("Minigun", BuildMinigun, home);
 }
 
-Template<> Shotgun() {
-    return {"Shotgun", BuildShotgun};
+Template<WeaponController> Shotgun(const Vec3& home) {
+    return GunTemplate("Shotgun", BuildShotgun, home);
 }
 
-Template<> SniperRifle() {
-    return {"Sniper rifle", BuildSniperRifle};
+Template<WeaponController> SniperRifle(const Vec3& home) {
+    return GunTemplate("Sniper rifle", BuildSniperRifle, home);
 }
 
-Template<> PlasmaRifle() {
-    return {"Plasma rifle", BuildPlasmaRifle};
+Template<WeaponController> PlasmaRifle(const Vec3& home) {
+    return GunTemplate("Plasma rifle", BuildPlasmaRifle, home);
 }
 
 std::vector<SpawnObject> Entries() {

@@ -46,6 +46,7 @@ Routine NavigationSurface::Bake() {
         while (!job.IsCompleted()) co_await NextFrame();
         job.Complete();
         Use<NavigationSystem>().SetMesh(std::move(mesh));
+        onBaked.Raise();
     }
 }
 

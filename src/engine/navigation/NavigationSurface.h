@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "engine/navigation/NavigationBakeDesc.h"
 #include "engine/scene/SceneObject.h"
 
@@ -11,6 +12,8 @@ public:
     NavigationBakeDesc bakeDesc;
     LayerMask layers = LayerMask::All();
     bool bakeOnStart = true;
+    /// A new mesh is in use.
+    Event<> onBaked;
 
     void OnStart() override;
     void OnDestroy() override;

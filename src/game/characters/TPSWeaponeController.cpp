@@ -21,7 +21,8 @@ GunController* AsGun(const Ref<WeaponController>& weapon) {
 
 Routine AttachLater(Ref<TPSWeaponeController> holder, Ref<WeaponController> weapon) {
     co_await Seconds(DefaultWeaponDelay);
-    if (holder) holder->AttachWeapone(weapon);
+    // It was the AI that asked, and the AI does not arm a character that the player has taken meanwhile.
+    if (holder && !holder->ragdoll->isControlling) holder->AttachWeapone(weapon);
 }
 
 }  // namespace

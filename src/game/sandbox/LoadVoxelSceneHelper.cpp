@@ -44,6 +44,7 @@ Routine LoadVoxelSceneHelper::BuildAll() {
         BuildEnvironmenScreen::Instance()->ChangeInfor(++count, static_cast<int>(voxelObjects.size()));
     }
     BuildEnvironmenScreen::Instance()->Close();
+    onBuilt.Raise();
 }
 
 void LoadVoxelSceneHelper::GetAllVoxel() {

@@ -10,6 +10,8 @@ namespace Rubbleyard {
 class LoadVoxelSceneHelper final : public Component {
 public:
     std::vector<Ref<Kelmora::VoxelObject>> voxelObjects;
+    /// The last object is built, and the progress screen closed.
+    Event<> onBuilt;
 
     void OnStart() override;
 

@@ -1,9 +1,16 @@
 #include "game/weapons/WeaponController.h"
 
 #include "engine/render/Renderer.h"
+#include "game/characters/CharacterAiController.h"
+#include "game/characters/TPSWeaponeController.h"
 #include "game/core/Layers.h"
 
 namespace Rubbleyard {
+
+void IBotPickup::BotPickUp(CharacterAiController& controller) {
+    TPSWeaponeController& hand = *controller.tpsWpControler;
+    if (!hand.currentWeapone && controller.isAlive()) hand.AttachWeapone(dynamic_cast<WeaponController*>(this));
+}
 
 const ColliderList& WeaponController::objectColliders() {
     // On first need, since a weapon may be put into a hand before it starts.

@@ -12,6 +12,8 @@
 
 namespace Rubbleyard {
 
+class CharacterAiController;
+
 /// How a character animates an attack: in a loop, as a held pose with a release, or by aiming alone.
 enum class ATMode : std::int32_t { Loop, Hold, Arm };
 
@@ -26,8 +28,12 @@ protected:
 
 /// Marks the weapons that an AI may pick up.
 class IBotPickup {
+public:
+    /// Gives the weapon to the AI's character, if that is alive and has none.
+    void BotPickUp(CharacterAiController& controller);
+
 protected:
-    ~IBotPickup() = default;
+    virtual ~IBotPickup() = default;
 };
 
 /// Base of every weapon, on its root. Holders, fingers and menus drive a weapon only through the virtual operations.
