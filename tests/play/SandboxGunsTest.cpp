@@ -1,6 +1,5 @@
 #include "content/weapons/Guns.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/UiText.h"
 #include "game/player/CameraFreelookController.h"
 #include "game/player/FreeLookWeaponController.h"
 #include "game/voxel/VoxelObject.h"
@@ -16,10 +15,6 @@ Kelmora::VoxelObject& VoxelsOf(std::string_view name) {
     return *Ref(Ref(FindObject(name))->GetInTree<Kelmora::VoxelObject>());
 }
 
-std::string CounterText() {
-    return Ref(FindObject("Ammunition"))->FindChild("Count")->Require<UiText>().text;
-}
-
 std::string ShotName(std::string_view gun, std::string_view moment) {
     std::string name = fmt::format("gun-{}-{}", gun, moment);
     for (char& letter : name) letter = letter == ' ' ? '-' : static_cast<char>(std::tolower(letter));
@@ -32,24 +27,24 @@ TEST_F(Sandbox, EachGunBreaksAWallRunsDryAndReloads) {
         SCOPED_TRACE(name);
         StartPlaying({.scene = Scenes::ProvingGround});
         auto& gun = Equip(name).Require<GunController>();
-        const Kelmora::VoxelObject& wall = VoxelsOf("WoodWall");
+        const Kelmora::VoxelObject& wall = VoxelsOf("PlasterWall");
         WalkTo(CenterOf(wall.Object()), 9);
         LookAt(CenterOf(wall.Object()));
-        EXPECT_EQ(CounterText(), std::to_string(gun.maxArmor));
+        EXPECT_EQ(TextOf("Ammunition/Count"), std::to_string(gun.maxArmor));
 
         FingerDown("Attack");
         WaitUntil([&] { return gun.currentArmor == gun.maxArmor - 4; });
         RunFrames(2);
         Screenshot(ShotName(name, "firing"));
         WaitUntil([&] { return gun.currentArmor == 0; });
-        EXPECT_EQ(CounterText(), "0");
+        EXPECT_EQ(TextOf("Ammunition/Count"), "0");
         const float reloadTime = WaitUntil([&] { return gun.IsArmorReady(); });
         EXPECT_NEAR(reloadTime, GunController::ReloadTime, 0.05f);
         EXPECT_LT(wall.GetVoxelCount(), wall.initialVoxelCount);
         Screenshot(ShotName(name, "after"));
         RunFrames();
         FingerUp();
-        EXPECT_EQ(CounterText(), std::to_string(gun.maxArmor - 1)) << "the held trigger fires again at once";
+        EXPECT_EQ(TextOf("Ammunition/Count"), std::to_string(gun.maxArmor - 1)) << "the held trigger fires again at once";
     }
 }
 
@@ -97,7 +92,7 @@ TEST_F(Sandbox, ScopesAndThrowsAGun) {
 TEST_F(Sandbox, AimsADraggedGunWithASecondFinger) {
     StartPlaying({.scene = Scenes::ProvingGround});
     auto& gun = Spawn("Machine gun").Require<GunController>();
-    const Kelmora::VoxelObject& wall = VoxelsOf("WoodWall");
+    const Kelmora::VoxelObject& wall = VoxelsOf("PlasterWall");
     Wait(1);
     LookAt(Ahead(6));
 

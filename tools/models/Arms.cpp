@@ -8,7 +8,7 @@ namespace {
 using namespace Palette;
 
 constexpr float ArmVoxel = 0.015f;
-constexpr Color Glove = Gunmetal;
+constexpr Color Glove = Color::Hex(0xa8743f);
 constexpr Color Sleeve = Teal;
 
 /// A bare wrist and a sleeve, running straight back from the origin.

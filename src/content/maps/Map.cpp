@@ -1,6 +1,7 @@
 #include "content/maps/Map.h"
 
 #include "content/maps/Land.h"
+#include "content/maps/Population.h"
 #include "content/maps/ProgressScreen.h"
 #include "content/props/Sliceables.h"
 #include "content/scenes/PlayScene.h"
@@ -14,7 +15,7 @@ namespace Rubbleyard {
 namespace {
 
 /// The buildings wait for their turn behind the progress screen; the small things build themselves at once.
-void PlacePieces(const std::vector<Piece>& pieces) {
+LoadVoxelSceneHelper& PlacePieces(const std::vector<Piece>& pieces) {
     auto& buildUp = SceneObject::Create("Build-up").Add<LoadVoxelSceneHelper>();
     for (const Piece& piece : pieces) {
         Kelmora::VoxelObject& voxels = Place(piece);
@@ -22,6 +23,7 @@ void PlacePieces(const std::vector<Piece>& pieces) {
         if (voxels.notBuildOnStart) buildUp.voxelObjects.emplace_back(voxels);
     }
     CreateProgressScreen();
+    return buildUp;
 }
 
 /// A pair, so that one sets off the other.
@@ -30,7 +32,7 @@ void PlaceBarrels(const Site& site) {
     for (const Vec3& offset : {-HalfGap, HalfGap}) Explosives::Barrel().Instantiate({site.Position() + offset});
 }
 
-/// Sets out what the plan only keeps places for: vehicles, explosives, pickups, things to slice and characters.
+/// Sets out what the plan only keeps places for: vehicles, explosives, pickups and things to slice.
 void Furnish(const MapPlaces& places) {
     std::vector<Vec3> respawnPoints;
     for (const Site& site : places.respawns) respawnPoints.push_back(site.Position());
@@ -50,8 +52,9 @@ Kelmora::VoxelObject& Place(const Piece& piece) {
 
 void BuildMap(const MapPlan& plan) {
     CreateLand(plan.ground, plan.blocks);
-    PlacePieces(plan.pieces);
+    LoadVoxelSceneHelper& buildUp = PlacePieces(plan.pieces);
     Furnish(plan.places);
+    Populate(plan.places, buildUp);
 }
 
 }  // namespace Rubbleyard

@@ -46,7 +46,13 @@ struct MapPlaces {
     std::vector<Site> explosives;
     std::vector<Site> pickups;
     std::vector<Site> sliceables;
+    /// Where characters appear, and what they wander between.
     std::vector<Site> characters;
+    /// Where weapons lie about.
+    std::vector<Site> weapons;
+    /// How many characters the map keeps, and how many of them are there from the start, on the first sites.
+    int population = 10;
+    std::size_t residents = 0;
 };
 
 /// A map as plain data, from which the game builds the scene and the asset maker draws the map's picture.

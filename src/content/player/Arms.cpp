@@ -14,9 +14,9 @@ constexpr std::string_view Sway = "Sway";
 constexpr std::string_view Tilt = "Tilt";
 constexpr std::string_view LeftReach = "Left reach";
 
-constexpr Vec3 HipPose{0.23f, -0.25f, 0.5f};
+constexpr Vec3 HipPose{0.25f, -0.27f, 0.64f};
 /// Puts the sight line of the guns' models on the eye's.
-constexpr Vec3 ScopePose{0, -0.195f, 0.42f};
+constexpr Vec3 ScopePose{0, -0.195f, 0.5f};
 /// An explosive flies the way it points, and its preview needs a rising arc.
 constexpr float LobPitch = -20;
 
@@ -116,8 +116,8 @@ SceneObject& AddArms(SceneObject& head, CameraFreelookController& rig) {
     holder.ExplosivePosition =
         tilt.AddChild("Explosive", {-0.04f, 0.07f, 0.06f}, Quat::Euler(LobPitch, 0, 0)).GetTransform();
 
-    AddHand(sway, holder, {"RightHand", WeaponParts::Model, "Right reach", {0.3f, -0.29f, 0.52f}, {0.42f, -0.55f, 0}});
-    AddHand(sway, holder, {"LeftHand", WeaponParts::Support, LeftReach, {-0.3f, -0.7f, 0.3f}, {-0.22f, -0.62f, 0.2f}});
+    AddHand(sway, holder, {"RightHand", WeaponParts::Model, "Right reach", {0.3f, -0.31f, 0.62f}, {0.48f, -0.55f, 0.1f}});
+    AddHand(sway, holder, {"LeftHand", WeaponParts::Support, LeftReach, {-0.3f, -0.55f, 0.5f}, {-0.2f, -0.62f, 0.35f}});
     arms.SetLayerOfTree(Layers::FirstPersonWeapon);
     rig.fps_arm_animator = arms.Add<Animator>(ArmsController());
     return arms;
