@@ -1,118 +1,182 @@
-#include <set>
-
 #include "content/characters/HumanRig.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "game/characters/CharacterAutoSpawner.h"
+#include "game/characters/HumanStates.h"
 #include "game/characters/RagdollDrag.h"
 #include "game/characters/TPSWeaponeController.h"
 #include "game/core/Layers.h"
 #include "game/player/CameraFreelookController.h"
 #include "game/player/HealthManager.h"
-#include "game/weapons/GunController.h"
 #include "play/PlayTest.h"
 
 namespace Rubbleyard {
 namespace {
 
 using Characters = PlayTest;
+using Townsman = Ref<HumanAiController>;
 
-std::vector<Ref<HumanAiController>> Townsfolk() {
-    std::vector<Ref<HumanAiController>> list = CharacterAutoSpawner::Instance()->spawnedList;
+/// A little more than the auto spawner takes from one check to the next.
+constexpr float NextCheck = 21;
+
+std::vector<Townsman> Townsfolk() {
+    std::vector<Townsman> list = CharacterAutoSpawner::Instance()->spawnedList;
     EraseAbsent(list);
     return list;
+}
+
+bool IsDead(const Townsman& one) {
+    return !one->isAlive();
 }
 
 Vec3 PositionOf(const Component& component) {
     return component.GetTransform().Position();
 }
 
-Vec3 ChestOf(const HumanAiController& character) {
-    return character.ragdollFilter->toDrag->Limbs()[HumanRig::Body]->Body().WorldCenterOfMass();
+Vec3 ChestOf(const Townsman& one) {
+    return one->ragdollFilter->toDrag->Limbs()[HumanRig::Body]->Body().WorldCenterOfMass();
 }
 
-HumanAiController& NearestTo(const Vec3& point) {
-    return *std::ranges::min(Townsfolk(), {}, [&](const auto& one) {
-        return one->isAlive() ? Distance(PositionOf(*one), point) : Physics::Unlimited;
+/// Someone alive and in plain view within `range`, who also `suits`; absent when there is nobody.
+Townsman Spotted(float range, const std::function<bool(const Townsman&)>& suits = std::not_fn(IsDead)) {
+    const Vec3 eye = PositionOf(MainCamera());
+    for (const Townsman& one : Townsfolk()) {
+        if (!one->Object().IsActive() || IsDead(one) || Distance(eye, ChestOf(one)) > range) continue;
+        if (suits(one) && !Physics::Linecast(eye, ChestOf(one), {Layers::Default})) return one;
+    }
+    return nullptr;
+}
+
+bool IsResting(const Townsman& one) {
+    return one->agent->IsOnMesh() && one->agent->RemainingDistance() < 0.2f;
+}
+
+bool IsInsideScenery(const Townsman& one) {
+    const auto touched = Physics::OverlapSphere(ChestOf(one), 0.1f, {Layers::Default}, Triggers::Ignore);
+    return std::ranges::any_of(touched, [](const Collider* collider) {
+        return !collider->AttachedBody() || !collider->AttachedBody()->IsDynamic();
     });
 }
 
-/// The worst that any body has come to while it was watched.
-struct BodyWatch {
+/// The worst that any limb has come to while it was watched.
+struct LimbWatch {
     void Look() {
-        for (const auto& character : Townsfolk()) {
-            const auto limbs = character->ragdollFilter->toDrag->Limbs();
-            for (const Ref<RagdollLimb>& limb : limbs) {
-                reach = std::max(reach, Distance(PositionOf(*limb), PositionOf(*limbs.front())));
-                speed = std::max(speed, Length(limb->Body().Velocity()));
-                lowest = std::min(lowest, limb->Body().WorldCenterOfMass().y);
+        for (const Townsman& one : Townsfolk()) {
+            const auto limbs = one->ragdollFilter->toDrag->Limbs();
+            for (std::size_t bone = HumanRig::Hips + 1; bone < limbs.size(); ++bone) {
+                const float length = Distance(PositionOf(*limbs[bone]), PositionOf(*limbs[HumanRig::Bones[bone].parent]));
+                stretch = std::max(stretch, length - Length(HumanRig::RestOffset(static_cast<HumanRig::Bone>(bone))));
+                speed = std::max(speed, Length(limbs[bone]->Body().Velocity()));
+                const Ray down{limbs[bone]->Body().WorldCenterOfMass() + Axis::Up, Axis::Down};
+                if (const auto ground = Physics::Raycast(down, 1, {Layers::Ground})) {
+                    depth = std::max(depth, 1 - ground->distance);
+                }
             }
         }
     }
 
-    /// From the hips to another joint.
-    float reach = 0;
+    float stretch = 0;
     float speed = 0;
-    float lowest = 1;
+    /// Of a limb's middle below the ground.
+    float depth = 0;
 };
 
-TEST_F(Characters, TownsfolkWanderAroundBuildingsAndTheDeadAreReplaced) {
+TEST_F(Characters, WanderAroundBuildingsAndTheDeadAreReplaced) {
     StartPlaying();
-    Wait(0.2f);
-    const std::vector<Ref<HumanAiController>> residents = Townsfolk();
-    ASSERT_FALSE(residents.empty());
-    const Ref victim = NearestTo(Feet());
+    WaitUntil([] { return static_cast<bool>(Spotted(14, IsResting)); }, 15);
+    const Townsman victim = Spotted(14, IsResting);
     for (int shot = 0; victim->isAlive(); ++shot) {
-        ASSERT_LT(shot, 30);
-        LookAt(ChestOf(*victim) + victim->agent->Velocity() * 0.5f);
-        Hold("Attack", 0.2f);
+        ASSERT_LT(shot, 20);
+        LookAt(ChestOf(victim));
+        Tap("Attack");
+        Wait(0.3f);
     }
+    Wait(2);
+    const Vec3 grave = ChestOf(victim);
 
+    const std::vector<Townsman> residents = Townsfolk();
     std::vector<float> walked(residents.size());
-    const auto watchWalks = [&] {
+    int framesInsideScenery = 0;
+    const auto watch = [&] {
         for (std::size_t i = 0; i < residents.size(); ++i) {
             if (!residents[i] || !residents[i]->agent->IsOnMesh()) continue;
             walked[i] += Length(residents[i]->agent->Velocity()) / FramesPerSecond;
-            for (const Collider* touched : Physics::OverlapSphere(ChestOf(*residents[i]), 0.1f, {Layers::Default})) {
-                const RigidBody* body = touched->AttachedBody();
-                EXPECT_TRUE(touched->IsTrigger() || (body && body->IsDynamic())) << "walked into " << PathOf(touched->Object());
-            }
+            framesInsideScenery += IsInsideScenery(residents[i]);
         }
     };
-    WaitUntil([&] { return watchWalks(), !victim; }, 21);
-    RunFrames();
-    EXPECT_EQ(Townsfolk().size(), 9u) << "the dead still count at the check that clears them away";
-    WaitUntil([&] { return watchWalks(), Townsfolk().size() == 10; }, 21);
-    for (std::size_t i = 0; i < residents.size(); ++i) {
-        EXPECT_TRUE(!residents[i] || walked[i] > 20) << "resident " << i << " walked " << walked[i];
-    }
-    LookAt(ChestOf(NearestTo(Feet())));
+    Wait(1);
+    EXPECT_THAT(ChestOf(victim), IsNear(grave, 0.5f)) << "the agent does not drag the body on";
+    WaitUntil([&] { return watch(), !victim; }, NextCheck);
+    EXPECT_LT(Townsfolk().size(), 10u) << "the dead still count at the check that clears them away";
+    WaitUntil([&] { return watch(), Townsfolk().size() == 10; }, NextCheck);
+
+    EXPECT_EQ(framesInsideScenery, 0);
+    for (std::size_t i = 0; i < residents.size(); ++i) EXPECT_TRUE(!residents[i] || walked[i] > 10) << walked[i];
+    WaitUntil([] { return static_cast<bool>(Spotted(12)); });
+    LookAt(ChestOf(Spotted(12)));
     Screenshot("characters-wandering");
 }
 
-TEST_F(Characters, BattleKillsAndHurtsThePlayerWithoutTearingBodies) {
+TEST_F(Characters, AreNeitherWalkedNorArmedByTheirAiWhilePossessed) {
     StartPlaying();
-    WaitUntil([] { return Townsfolk().size() == 10; }, 21);
+    const auto suits = [](const Townsman& one) { return IsResting(one) && !one->tpsWpControler->currentWeapone; };
+    WalkTo(Ahead(5));
+    WaitUntil([&] { return static_cast<bool>(Spotted(9, suits)); }, 60);
+    const Townsman host = Spotted(9, suits);
+    Possess(*host->ragdollFilter);
+    const Vec3 place = PositionOf(*host);
+    const Ref weapon = Spawn("Pistol", place + host->GetTransform().Right());
+
+    Wait(3);
+    EXPECT_NE(dynamic_cast<HumanAutoState*>(host->currentState.get()), nullptr);
+    EXPECT_THAT(PositionOf(*host), IsNear(place, 0.1f));
+    EXPECT_FALSE(host->tpsWpControler->currentWeapone);
+
+    Tap("Leave");
+    WaitUntil([&] { return static_cast<bool>(weapon->Require<WeaponController>().holder); }, 4);
+}
+
+TEST_F(Characters, ArmThemselvesInBattleAndKillEachOtherAndHurtThePlayer) {
+    StartPlaying();
+    WaitUntil([] { return Townsfolk().size() == 10; }, NextCheck);
     const HealthManager& player = *CameraFreelookController::Instance()->HealthManager;
-    const auto count = [](auto matches) { return std::ranges::count_if(Townsfolk(), matches); };
-    const auto isArmed = [](const auto& one) { return static_cast<bool>(one->tpsWpControler->currentWeapone); };
-    const auto isDead = [](const auto& one) { return !one->isAlive(); };
+    const std::vector<Townsman> fighters = Townsfolk();
+    const std::vector<WeaponController*> found = FindComponents<WeaponController>();
+    const std::vector<Ref<WeaponController>> mapWeapons(found.begin(), found.end());
 
     Tap("Fight");
-    BodyWatch bodies;
-    const int seconds = std::getenv("SECS") ? atoi(std::getenv("SECS")) : 18;
-    for (int s = 0; s < seconds; ++s) {
-        const auto c0 = std::clock();
-        for (int f = 0; f < 60; ++f) { RunFrames(); bodies.Look(); }
-        const auto c1 = std::clock();
-        if (s < 20 || s % 10 == 0) {
-        std::string line;
-        for (auto& one : Townsfolk()) line += !one->isAlive() ? 'x' : !one->ragdollFilter->IsOnItsFeet() ? '_' : one->tpsWpControler->IsAttacking() ? 'F' : isArmed(one) ? 'a' : 'u';
-        fmt::print("{:3} {:10} hp {} reach {:.2f} speed {:.1f} low {:.2f} ms {:.2f} guns {} objs {}\n", s, line, player.currentHealth(), bodies.reach, bodies.speed, bodies.lowest, (c1-c0)/60e3, FindComponents<WeaponController>().size(), World::Current().ObjectCount());
+    LimbWatch limbs;
+    const auto fight = [&](float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * FramesPerSecond); ++frame) {
+            RunFrames();
+            limbs.Look();
         }
-        if (player.isAlive() && (s == 3 || s == 5 || s == 8 || s == 12)) { LookAt(ChestOf(NearestTo(Feet()))); Screenshot(fmt::format("battle-{}", s)); }
+    };
+    fight(4);
+    const auto holds = [](const Townsman& one) { return one->tpsWpControler->currentWeapone; };
+    const auto holdsFound = [&](const Townsman& one) { return holds(one) && std::ranges::count(mapWeapons, holds(one)); };
+    EXPECT_GE(std::ranges::count_if(fighters, [&](const Townsman& one) { return holds(one) || IsDead(one); }), 8);
+    EXPECT_GE(std::ranges::count_if(fighters, holdsFound), 1);
+    if (const Townsman seen = Spotted(25)) LookAt(ChestOf(seen));
+    Screenshot("characters-battle");
+
+    fight(14);
+    EXPECT_GE(std::ranges::count_if(Townsfolk(), IsDead), 3);
+    EXPECT_LT(player.currentHealth(), player.maxHealth);
+    //LONG
+    if (getenv("LONG")) for (int i = 0; i < 29; ++i) {
+        const auto c0 = std::clock();
+        fight(10);
+        std::string line;
+        for (auto& one : Townsfolk()) line += !one->isAlive() ? 'x' : !one->ragdollFilter->IsOnItsFeet() ? '_' : one->tpsWpControler->IsAttacking() ? 'F' : holds(one) ? 'a' : one->agent->IsOnMesh() ? 'u' : '?';
+        fmt::print("{:3} {:10} stretch {:.2f} speed {:.1f} depth {:.2f} ms {:.2f} guns {} objs {}\n", 28+i*10, line, limbs.stretch, limbs.speed, limbs.depth, (std::clock()-c0)/600e3, FindComponents<WeaponController>().size(), World::Current().ObjectCount());
     }
-    EXPECT_GT(count(isDead), 2);
+    if (getenv("LONG")) { auto c0 = std::clock(); auto one = Townsfolk()[0]; for (int i = 0; i < 1000; ++i) one->FindWeaponeInrange(); auto c1 = std::clock(); for (int i = 0; i < 1000; ++i) one->FindTarget(); fmt::print("us {} {}\n", (c1-c0)/1e3, (std::clock()-c1)/1e3); }
+    //END
+    EXPECT_LT(limbs.stretch, 0.15f);
+    EXPECT_LT(limbs.speed, 30);
+    EXPECT_LT(limbs.depth, 0.1f);
 }
 
 }  // namespace

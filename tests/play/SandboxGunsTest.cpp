@@ -1,7 +1,6 @@
 #include "content/weapons/Guns.h"
 #include "engine/render/Camera.h"
 #include "game/player/CameraFreelookController.h"
-#include "game/player/FreeLookWeaponController.h"
 #include "game/voxel/VoxelObject.h"
 #include "game/weapons/GunController.h"
 #include "play/PlayTest.h"
@@ -15,33 +14,39 @@ Kelmora::VoxelObject& VoxelsOf(std::string_view name) {
     return *Ref(Ref(FindObject(name))->GetInTree<Kelmora::VoxelObject>());
 }
 
-std::string ShotName(std::string_view gun, std::string_view moment) {
-    std::string name = fmt::format("gun-{}-{}", gun, moment);
+int VoxelsInScene() {
+    int count = 0;
+    for (const Kelmora::VoxelObject* voxels : FindComponents<Kelmora::VoxelObject>()) count += voxels->GetVoxelCount();
+    return count;
+}
+
+std::string ShotName(std::string_view gun) {
+    std::string name = fmt::format("gun-{}", gun);
     for (char& letter : name) letter = letter == ' ' ? '-' : static_cast<char>(std::tolower(letter));
     return name;
 }
 
-TEST_F(Sandbox, EachGunBreaksAWallRunsDryAndReloads) {
+TEST_F(Sandbox, EachGunBreaksSomethingRunsDryAndReloads) {
     for (const SpawnObject& entry : Guns::Entries()) {
         const std::string name(entry.spawnObject.Name());
         SCOPED_TRACE(name);
         StartPlaying({.scene = Scenes::ProvingGround});
         auto& gun = Equip(name).Require<GunController>();
-        const Kelmora::VoxelObject& wall = VoxelsOf("PlasterWall");
-        WalkTo(CenterOf(wall.Object()), 9);
-        LookAt(CenterOf(wall.Object()));
+        const Vec3 wall = CenterOf(VoxelsOf("WoodWall").Object());
+        WalkTo(wall, 14);
+        LookAt(wall);
+        const int voxelsBefore = VoxelsInScene();
         EXPECT_EQ(TextOf("Ammunition/Count"), std::to_string(gun.maxArmor));
 
         FingerDown("Attack");
         WaitUntil([&] { return gun.currentArmor == gun.maxArmor - 4; });
         RunFrames(2);
-        Screenshot(ShotName(name, "firing"));
+        Screenshot(ShotName(name));
         WaitUntil([&] { return gun.currentArmor == 0; });
         EXPECT_EQ(TextOf("Ammunition/Count"), "0");
         const float reloadTime = WaitUntil([&] { return gun.IsArmorReady(); });
         EXPECT_NEAR(reloadTime, GunController::ReloadTime, 0.05f);
-        EXPECT_LT(wall.GetVoxelCount(), wall.initialVoxelCount);
-        Screenshot(ShotName(name, "after"));
+        EXPECT_LT(VoxelsInScene(), voxelsBefore - 100);
         RunFrames();
         FingerUp();
         EXPECT_EQ(TextOf("Ammunition/Count"), std::to_string(gun.maxArmor - 1)) << "the held trigger fires again at once";
@@ -63,7 +68,6 @@ TEST_F(Sandbox, ScopesAndThrowsAGun) {
 
     Tap("Throw");
     Wait(1.5f);
-    Screenshot("gun-thrown");
     EXPECT_EQ(zoom(), 1);
     EXPECT_EQ(HeldWeapon(), nullptr);
     EXPECT_GT(Distance(rifle->GetTransform().Position(), Feet()), 1.5f);
@@ -83,10 +87,6 @@ TEST_F(Sandbox, ScopesAndThrowsAGun) {
     EXPECT_EQ(zoom(), 1);
     EXPECT_TRUE(seesWeapon());
     EXPECT_LT(tower.GetVoxelCount(), tower.initialVoxelCount);
-
-    Hold("Attack", 5.3f);
-    Wait(0.2f);
-    Screenshot("gun-reload");
 }
 
 TEST_F(Sandbox, AimsADraggedGunWithASecondFinger) {

@@ -5,9 +5,9 @@ namespace Rubbleyard {
 namespace {
 
 constexpr int Side = 96;
-constexpr float HalfStroke = 3;
-constexpr int RimWidth = 2;
-constexpr Color RimColor{0, 0, 0, 0.55f};
+constexpr float HalfStroke = 3.5f;
+constexpr int RimWidth = 3;
+constexpr Color RimColor{0, 0, 0, 0.7f};
 
 /// Pixels from a point, given from the middle of the picture, to the nearest stroke's centre line.
 using Strokes = float (*)(const Vec2& point);

@@ -2,6 +2,7 @@
 
 #include "content/characters/Characters.h"
 #include "content/weapons/Guns.h"
+#include "content/weapons/Melee.h"
 #include "game/characters/CharacterAutoSpawner.h"
 #include "game/core/Layers.h"
 #include "game/sandbox/LoadVoxelSceneHelper.h"
@@ -48,7 +49,7 @@ void CreateSpawner(const MapPlaces& places, NavigationSurface& surface) {
 }
 
 void DropWeapons(const std::vector<Site>& sites) {
-    const std::vector<Template<>> weapons{Guns::Shotgun(), Guns::Rifle(), Guns::BeltFedGun(), Guns::Pistol()};
+    const std::vector<Template<>> weapons{Guns::Shotgun(), Melee::Hammer(), Guns::Rifle(), Melee::Saw(), Guns::BeltFedGun()};
     const Quat onItsSide = Quat::Euler(0, 0, FullTurn / 4);
     for (std::size_t i = 0; i < sites.size(); ++i) {
         weapons[i % weapons.size()].Instantiate({sites[i].Position(WeaponDropHeight), sites[i].Rotation() * onItsSide});

@@ -14,7 +14,7 @@ constexpr std::string_view Sway = "Sway";
 constexpr std::string_view Tilt = "Tilt";
 constexpr std::string_view LeftReach = "Left reach";
 
-constexpr Vec3 HipPose{0.25f, -0.27f, 0.64f};
+constexpr Vec3 HipPose{0.26f, -0.3f, 0.66f};
 /// Puts the sight line of the guns' models on the eye's.
 constexpr Vec3 ScopePose{0, -0.195f, 0.5f};
 /// An explosive flies the way it points, and its preview needs a rising arc.

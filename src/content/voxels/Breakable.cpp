@@ -18,6 +18,7 @@ using Kelmora::VoxelObject;
 /// From the speed of a crash to the strength of its hit: a car goes through a wall, and a dropped crate is chipped.
 constexpr float SceneryCollisionScale = 0.5f;
 constexpr float HardBodyCollisionScale = 0.08f;
+constexpr float DebrisSpeed = 3;
 /// A crumb that drops off a tree does not fell it.
 constexpr int VoxelsThatUproot = 6;
 
@@ -46,6 +47,7 @@ VoxelObject& AddBreakable(SceneObject& parent, const BreakableDesc& desc) {
     voxels.destructionPFS->fragSphereRadiusMax = info.fragments.max;
     voxels.objectLevel = desc.level;
     voxels.totalMass = desc.mass;
+    voxels.debrisSpeed = DebrisSpeed;
     voxels.collapse = desc.collapse;
     voxels.destructible = true;
     voxels.destroyDestructionPercentage = true;

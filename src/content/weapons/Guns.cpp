@@ -62,25 +62,25 @@ SharedClip KickAndCycle(const Recoil& recoil, float cycleAt) {
 void BuildPistol(SceneObject& root) {
     Make<PistolController>(
         root,
-        {.model = "Pistol", .mass = 1.5f, .carry = Carry::Pistol, .recoil = {0.04f, 13, 0.22f}, .flashSize = 0.7f},
-        {.period = 0.25f, .rounds = 12, .spread = 1, .damage = 25, .level = MaterialLevel::brick, .strength = 0.35f});
+        {.model = "Pistol", .mass = 1.2f, .carry = Carry::Pistol, .recoil = {0.04f, 13, 0.22f}, .flashSize = 0.7f},
+        {.period = 0.25f, .rounds = 12, .spread = 1, .damage = 25, .level = MaterialLevel::brick, .strength = 0.45f});
 }
 
 void BuildRifle(SceneObject& root) {
     Make<RifleController>(root, {.model = "Rifle"},
-                          {.period = 0.152f, .rounds = 30, .spread = 1.2f, .damage = 30, .strength = 0.5f, .zoom = 2});
+                          {.period = 0.152f, .rounds = 30, .spread = 1.2f, .damage = 30, .strength = 0.6f, .zoom = 2});
 }
 
 void BuildBeltFedGun(SceneObject& root) {
-    Make<MachineGun>(root, {.model = "MachineGun", .mass = 4, .recoil = {0.045f, 2, 0.1f}, .flashSize = 1.2f},
-                     {.period = 0.09f, .rounds = 80, .spread = 3, .damage = 24, .strength = 0.6f, .reach = 1});
+    Make<MachineGun>(root, {.model = "MachineGun", .mass = 2, .recoil = {0.045f, 2, 0.1f}, .flashSize = 1.2f},
+                     {.period = 0.09f, .rounds = 80, .spread = 3, .damage = 18, .strength = 0.6f, .reach = 1});
 }
 
 void BuildMinigun(SceneObject& root) {
     auto& gun = Make<MiniGun>(
         root,
-        {.model = "Minigun", .mass = 5, .carry = Carry::Heavy, .recoil = {0.025f, 0.7f, 0.06f}, .flashSize = 1.3f},
-        {.period = 0.045f, .rounds = 200, .spread = 4.5f, .damage = 15, .strength = 0.5f, .push = 6, .zoom = 1.2f});
+        {.model = "Minigun", .mass = 2.5f, .carry = Carry::Heavy, .recoil = {0.025f, 0.7f, 0.06f}, .flashSize = 1.3f},
+        {.period = 0.045f, .rounds = 200, .spread = 4.5f, .damage = 12, .strength = 0.5f, .push = 6, .zoom = 1.2f});
     const ModelInfo& info = InfoOf("Minigun");
     const Quat lyingForward = Quat::Between(Axis::Up, Axis::Forward);
     gun.cannon = AddModel(ModelOf(gun), "MinigunBarrels", info.Mark("Barrels"), lyingForward).GetTransform();
@@ -114,12 +114,12 @@ void BuildShotgun(SceneObject& root) {
 void BuildSniperRifle(SceneObject& root) {
     auto& gun = Make<SniperController>(
         root,
-        {.model = "SniperRifle", .mass = 4, .shootClip = KickAndCycle({0.13f, 8, 0.4f}, 0.85f), .flashSize = 1.5f},
+        {.model = "SniperRifle", .mass = 2, .shootClip = KickAndCycle({0.13f, 8, 0.4f}, 0.85f), .flashSize = 1.5f},
         {.projectile = Bullets::SniperRound(),
          .period = 1.25f,
          .rounds = 5,
          .spread = 0,
-         .damage = 150,
+         .damage = 120,
          .level = MaterialLevel::extrame,
          .strength = 1.6f,
          .reach = 1.3f,

@@ -30,7 +30,8 @@ struct WeaponDesc {
     /// The name of its model and icon, and of a gun's sound.
     std::string model;
     WeaponController::AttachCategories category = WeaponController::AttachCategories::Ranged;
-    float mass = 3;
+    /// A throw is one fixed push, so a heavy weapon only drops at the thrower's feet.
+    float mass = 1.6f;
 };
 
 /// How a character carries a gun.
@@ -48,7 +49,7 @@ struct Recoil {
 
 struct GunDesc {
     std::string model;
-    float mass = 3;
+    float mass = WeaponDesc().mass;
     Carry carry = Carry::Rifle;
     Recoil recoil;
     /// Plays in place of the recoil, if set. It is named "Shoot".

@@ -28,6 +28,15 @@ std::string Describe(const Vec3& v) {
     return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z);
 }
 
+/// Sends a fragment out of the surface that was hit, fanning away from the hit and tumbling.
+void Scatter(RigidBody& fragment, const Vec3& point, const Vec3& normal, float speed) {
+    constexpr float Fanning = 0.35f;
+    constexpr float SpinPerSpeed = 1.5f;
+    const Vec3 away = Normalized(ProjectOnPlane(fragment.WorldCenterOfMass() - point, normal));
+    fragment.SetVelocity((Normalized(normal) + (away + Axis::Up) * Fanning) * speed);
+    fragment.SetAngularVelocity(Cross(normal, away) * speed * SpinPerSpeed);
+}
+
 }  // namespace
 
 void VoxelObject::PrecalculateFragments(VoxelModelFile& file, int modelIndex) {
@@ -126,7 +135,9 @@ void VoxelObject::ReleaseFragments(std::span<const int> numbers, const Hit& hit)
         const Vec3 origin = meshFiler->GetTransform().PointToWorld((*fragments)[number].origin);
         if (DistanceSquared(origin, hit.point) > reach * reach) continue;
         SceneObject* debris = ReleaseFragment(number);
-        if (!debris || !hit.onFragments) continue;
+        if (!debris) continue;
+        if (debrisSpeed > 0) Scatter(debris->Require<RigidBody>(), hit.point, hit.normal, debrisSpeed);
+        if (!hit.onFragments) continue;
         fragmentOnDestruction->emplace_back(debris->GetTransform());
         hit.onFragments(fragmentOnDestruction);
     }

@@ -85,6 +85,8 @@ struct VoxelSettings {
     float collisionScale = 1;
     /// The mass of the body. Debris weighs its share of the whole grid, empty cells included.
     float totalMass = 10;
+    /// Metres a second at which a fragment leaves a hit. At 0 it only drops, and often stays lying in its hole.
+    float debrisSpeed = 0;
     float drag = 0;
     float angularDrag = 0.05f;
     Constraints constraints = Constraints::None;
