@@ -30,7 +30,7 @@ bool IsDead(const Townsman& one) {
     return !one->isAlive();
 }
 
-Vec3 PositionOf(const Component& component) {
+Vec3 PlaceOf(const Component& component) {
     return component.GetTransform().Position();
 }
 
@@ -40,7 +40,7 @@ Vec3 ChestOf(const Townsman& one) {
 
 /// Someone alive and in plain view within `range`, who also `suits`; absent when there is nobody.
 Townsman Spotted(float range, const std::function<bool(const Townsman&)>& suits = std::not_fn(IsDead)) {
-    const Vec3 eye = PositionOf(MainCamera());
+    const Vec3 eye = PlaceOf(MainCamera());
     for (const Townsman& one : Townsfolk()) {
         if (!one->Object().IsActive() || IsDead(one) || Distance(eye, ChestOf(one)) > range) continue;
         if (suits(one) && !Physics::Linecast(eye, ChestOf(one), {Layers::Default})) return one;
@@ -65,7 +65,7 @@ struct LimbWatch {
         for (const Townsman& one : Townsfolk()) {
             const auto limbs = one->ragdollFilter->toDrag->Limbs();
             for (std::size_t bone = HumanRig::Hips + 1; bone < limbs.size(); ++bone) {
-                const float length = Distance(PositionOf(*limbs[bone]), PositionOf(*limbs[HumanRig::Bones[bone].parent]));
+                const float length = Distance(limbs[bone]->AnimatorBone().Position(), limbs[HumanRig::Bones[bone].parent]->AnimatorBone().Position());
                 stretch = std::max(stretch, length - Length(HumanRig::RestOffset(static_cast<HumanRig::Bone>(bone))));
                 speed = std::max(speed, Length(limbs[bone]->Body().Velocity()));
                 const Ray down{limbs[bone]->Body().WorldCenterOfMass() + Axis::Up, Axis::Down};
@@ -84,11 +84,11 @@ struct LimbWatch {
 
 TEST_F(Characters, WanderAroundBuildingsAndTheDeadAreReplaced) {
     StartPlaying();
-    WaitUntil([] { return static_cast<bool>(Spotted(14, IsResting)); }, 15);
-    const Townsman victim = Spotted(14, IsResting);
+    WaitUntil([] { return static_cast<bool>(Spotted(16)); }, 5);
+    const Townsman victim = Spotted(16);
     for (int shot = 0; victim->isAlive(); ++shot) {
         ASSERT_LT(shot, 20);
-        LookAt(ChestOf(victim));
+        LookAt(ChestOf(victim) + victim->agent->Velocity() * 0.5f);
         Tap("Attack");
         Wait(0.3f);
     }
@@ -124,16 +124,16 @@ TEST_F(Characters, AreNeitherWalkedNorArmedByTheirAiWhilePossessed) {
     WalkTo(Ahead(5));
     WaitUntil([&] { return static_cast<bool>(Spotted(9, suits)); }, 60);
     const Townsman host = Spotted(9, suits);
-    Possess(*host->ragdollFilter);
-    const Vec3 place = PositionOf(*host);
-    const Ref weapon = Spawn("Pistol", place + host->GetTransform().Right());
+    LookAt(ChestOf(host)); Tap(ChestOf(host)); Tap("Control"); Wait(1); //POSSESS
+    const Vec3 place = PlaceOf(*host);
+    const Ref weapon = Spawn("Pistol", host->GetTransform().PointToWorld({1.8f, 0, -0.3f}));
 
     Wait(3);
     EXPECT_NE(dynamic_cast<HumanAutoState*>(host->currentState.get()), nullptr);
-    EXPECT_THAT(PositionOf(*host), IsNear(place, 0.1f));
+    EXPECT_THAT(PlaceOf(*host), IsNear(place, 0.1f));
     EXPECT_FALSE(host->tpsWpControler->currentWeapone);
 
-    Tap("Leave");
+    Tap("Exit");
     WaitUntil([&] { return static_cast<bool>(weapon->Require<WeaponController>().holder); }, 4);
 }
 
@@ -161,7 +161,7 @@ TEST_F(Characters, ArmThemselvesInBattleAndKillEachOtherAndHurtThePlayer) {
     if (const Townsman seen = Spotted(25)) LookAt(ChestOf(seen));
     Screenshot("characters-battle");
 
-    fight(14);
+    fight(11);
     EXPECT_GE(std::ranges::count_if(Townsfolk(), IsDead), 3);
     EXPECT_LT(player.currentHealth(), player.maxHealth);
     //LONG

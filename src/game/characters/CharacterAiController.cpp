@@ -4,7 +4,7 @@
 
 #include "engine/navigation/Navigation.h"
 #include "engine/navigation/NavigationAgent.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Random.h"
 #include "game/characters/HumanStates.h"
 #include "game/characters/RagdollDrag.h"
@@ -23,8 +23,8 @@ constexpr float UnarmedWait = 1;
 constexpr float FollowThrough = 0.25f;
 constexpr float UnarmedDistance = 2;
 constexpr float RangedDistance = 10;
-// Naming the one layer of loose weapons spares the search every limb and piece of debris.
-constexpr LayerMask LooseWeaponLayers{Layers::Default};
+/// No part of a weapon is further than this from its origin.
+constexpr float LongestWeapon = 2;
 
 /// Keeps the nearest of the candidates that it is offered; of equally near ones, the first.
 template <class T>
@@ -50,9 +50,11 @@ private:
     T* best = nullptr;
 };
 
-WeaponController* AsLooseWeapon(SceneObject& root) {
-    WeaponController* weapon = root.Get<IBotPickup>() ? root.Get<WeaponController>() : nullptr;
-    return weapon && !weapon->holder ? weapon : nullptr;
+bool ReachesInto(const SceneObject& weapon, const Vec3& center, float radius) {
+    if (Distance(weapon.GetTransform().Position(), center) > radius + LongestWeapon) return false;
+    return std::ranges::any_of(weapon.GetAllInTree<Collider>(), [&](const Collider* collider) {
+        return collider->IsRunning() && Distance(collider->WorldBounds().ClosestPoint(center), center) <= radius;
+    });
 }
 
 }  // namespace
@@ -143,10 +145,15 @@ Actor* CharacterAiController::FindTarget() const {
 
 WeaponController* CharacterAiController::FindWeaponeInrange() const {
     const Vec3 position = GetTransform().Position();
+    const auto asLooseWeapon = [&](SceneObject& root) -> WeaponController* {
+        if (!ReachesInto(root, position, enemyDetectDistace) || !root.Get<IBotPickup>()) return nullptr;
+        auto& weapon = root.Require<WeaponController>();
+        return weapon.holder ? nullptr : &weapon;
+    };
+    // Every unarmed AI asks every frame, and reading the roots' tags is far cheaper than a physics query this wide.
     Nearest<WeaponController> nearest(position);
-    for (const Collider* collider : Physics::OverlapSphere(position, enemyDetectDistace, LooseWeaponLayers)) {
-        SceneObject& root = collider->Object().Root();
-        if (root.HasTag(Tags::Weapone)) nearest.Offer(root, AsLooseWeapon);
+    for (SceneObject* root : RootObjects()) {
+        if (root->HasTag(Tags::Weapone)) nearest.Offer(*root, asLooseWeapon);
     }
     return nearest.Best();
 }

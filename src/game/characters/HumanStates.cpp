@@ -105,6 +105,7 @@ void HumanAutoState::ChoosePoint(CharacterAiController& controller) {
 }
 
 void HumanChaseState::EnterState(CharacterAiController& controller) {
+    controller.agent->SetEnabled(true);
     chaseChangePositionTime = WholeSecondsIn(ChaseRestSeconds);
     controller.agent->angularSpeed = ChaseTurnSpeed;
 }
