@@ -1,5 +1,7 @@
 #include "content/characters/HumanRig.h"
+#include "engine/animation/Animator.h"
 #include "engine/navigation/NavigationAgent.h"
+#include "engine/navigation/NavigationSurface.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/characters/CharacterAutoSpawner.h"
@@ -165,7 +167,7 @@ TEST_F(Characters, ArmThemselvesInBattleAndKillEachOtherAndHurtThePlayer) {
     EXPECT_GE(std::ranges::count_if(Townsfolk(), IsDead), 3);
     EXPECT_LT(player.currentHealth(), player.maxHealth);
     //LONG
-    if (getenv("LONG")) for (int i = 0; i < 29; ++i) {
+    if (getenv("LONG")) for (int i = 0; i < atoi(getenv("LONG")); ++i) {
         const auto c0 = std::clock();
         fight(10);
         std::string line;
@@ -173,6 +175,8 @@ TEST_F(Characters, ArmThemselvesInBattleAndKillEachOtherAndHurtThePlayer) {
         fmt::print("{:3} {:10} stretch {:.2f} speed {:.1f} depth {:.2f} ms {:.2f} guns {} objs {}\n", 28+i*10, line, limbs.stretch, limbs.speed, limbs.depth, (std::clock()-c0)/600e3, FindComponents<WeaponController>().size(), World::Current().ObjectCount());
     }
     if (getenv("LONG")) { auto c0 = std::clock(); auto one = Townsfolk()[0]; for (int i = 0; i < 1000; ++i) one->FindWeaponeInrange(); auto c1 = std::clock(); for (int i = 0; i < 1000; ++i) one->FindTarget(); fmt::print("us {} {}\n", (c1-c0)/1e3, (std::clock()-c1)/1e3); }
+    if (getenv("LONG")) { for (auto& one : Townsfolk()) { auto& r = *one->ragdollFilter; auto p = ChestOf(one); fmt::print("auto {} ff {} at {:.1f} {:.2f} {:.1f} v {:.2f} w {:.2f} lying {} ground {} state {}\n", r.AutoGetUp, r.toDrag->IsFreeFalling(), p.x, p.y, p.z, Length(r.toDrag->SpineVelocity()), Length(r.toDrag->SpineAngularVelocity()), (int)r.toDrag->CanGetUp(0.35f), r.toDrag->ProbeGroundBelowHips(r.GroundMaskForGetup, 0.6f).has_value(), r.GetAnimator().CurrentState()); }
+      auto t0 = std::chrono::steady_clock::now(); auto c0 = std::clock(); FindComponent<NavigationSurface>()->Rebuild(); auto t1 = std::chrono::steady_clock::now(); RunFrames(2); fmt::print("gather {} ms, bake {} ms\n", (t1-t0).count()/1e6, (std::clock()-c0)/1e3); }
     //END
     EXPECT_LT(limbs.stretch, 0.15f);
     EXPECT_LT(limbs.speed, 30);

@@ -13,6 +13,11 @@ namespace {
 
 /// Leaves out the roofs and the crowns of the trees, to which no way leads.
 constexpr float HighestWalk = 5;
+/// Running into anything this heavy, such as a parked car, lays a character out for good.
+constexpr float DangerousMass = 150;
+constexpr float VehicleBerth = 1;
+/// Seconds between bakes, by which the mesh keeps up with parked vehicles and broken walls.
+constexpr float BakePeriod = 30;
 constexpr float WeaponDropHeight = 0.3f;
 
 NavigationSurface& CreateSurface(LoadVoxelSceneHelper& buildUp) {
@@ -21,11 +26,15 @@ NavigationSurface& CreateSurface(LoadVoxelSceneHelper& buildUp) {
     auto& surface = object.Add<NavigationSurface>();
     surface.bakeOnStart = false;
     surface.layers = {Layers::Default, Layers::Ground};
+    surface.obstacleMass = DangerousMass;
+    surface.bodyMargin = VehicleBerth;
     surface.bakeDesc.volume = {{-Edge, -1, -Edge}, {Edge, HighestWalk, Edge}};
 
     auto& updater = object.Add<NavigationSurfaceUpdater>();
     updater.meshSurface = surface;
-    buildUp.onBuilt.Add(updater, &NavigationSurfaceUpdater::UpdateSurfaceMesh);
+    buildUp.onBuilt.Add(updater, [&updater] {
+        updater.CallRepeating(&NavigationSurfaceUpdater::UpdateSurfaceMesh, 0, BakePeriod);
+    });
     return surface;
 }
 

@@ -8,19 +8,9 @@
 namespace Rubbleyard {
 namespace {
 
-bool IsFixedAndSolid(const Collider& collider) {
-    const RigidBody* body = collider.AttachedBody();
-    return collider.IsRunning() && !collider.IsTrigger() && !(body && body->IsDynamic());
-}
-
-std::vector<Vec3> FixedTriangles(LayerMask layers) {
-    std::vector<Vec3> triangles;
-    for (const Collider* collider : FindComponents<Collider>()) {
-        if (!layers.Contains(collider->Object().GetLayer()) || !IsFixedAndSolid(*collider)) continue;
-        const std::vector<Vec3> own = collider->WorldTriangles();
-        triangles.insert(triangles.end(), own.begin(), own.end());
-    }
-    return triangles;
+void Widen(std::span<Vec3> corners, float margin) {
+    const Vec3 center = Bounds::Around(corners).Center();
+    for (Vec3& corner : corners) corner += Normalized(Horizontal(corner - center)) * margin;
 }
 
 }  // namespace
@@ -38,9 +28,24 @@ void NavigationSurface::Rebuild() {
     if (!IsBaking()) baking = StartRoutine(Bake());
 }
 
+std::vector<Vec3> NavigationSurface::SceneTriangles() const {
+    std::vector<Vec3> triangles;
+    for (const Collider* collider : FindComponents<Collider>()) {
+        if (!collider->IsRunning() || collider->IsTrigger() || !layers.Contains(collider->Object().GetLayer())) continue;
+        const RigidBody* body = collider->AttachedBody();
+        const bool isFree = body && body->IsDynamic();
+        if (isFree && body->Mass() < obstacleMass) continue;
+
+        std::vector<Vec3> own = collider->WorldTriangles();
+        if (isFree) Widen(own, bodyMargin);
+        triangles.insert(triangles.end(), own.begin(), own.end());
+    }
+    return triangles;
+}
+
 Routine NavigationSurface::Bake() {
     while (std::exchange(outdated, false)) {
-        const std::vector<Vec3> triangles = FixedTriangles(layers);
+        const std::vector<Vec3> triangles = SceneTriangles();
         std::unique_ptr<NavigationMesh> mesh;
         Job job([&mesh, &triangles, desc = bakeDesc] { mesh = BakeNavigationMesh(triangles, desc); });
         while (!job.IsCompleted()) co_await NextFrame();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <limits>
+#include <vector>
+
 #include "engine/base/Event.h"
 #include "engine/navigation/NavigationBakeDesc.h"
 #include "engine/scene/SceneObject.h"
@@ -11,6 +14,9 @@ class NavigationSurface : public Component {
 public:
     NavigationBakeDesc bakeDesc;
     LayerMask layers = LayerMask::All();
+    /// A free body of at least this mass is an obstacle too, where it stands, and is given a berth of `bodyMargin`.
+    float obstacleMass = std::numeric_limits<float>::infinity();
+    float bodyMargin = 0;
     bool bakeOnStart = true;
     /// A new mesh is in use.
     Event<> onBaked;
@@ -24,6 +30,7 @@ public:
     bool IsBaking() const { return baking.IsRunning(); }
 
 private:
+    std::vector<Vec3> SceneTriangles() const;
     Routine Bake();
 
     RoutineHandle baking;

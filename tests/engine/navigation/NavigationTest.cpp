@@ -48,7 +48,7 @@ TEST_F(NavigationTest, NearestPointLiesOnTheGroundAndWithinTheRadius) {
     EXPECT_FALSE(Navigation::NearestPoint({13.4f, 0, 13.4f}, 2)) << "in the search box, but outside the sphere";
 }
 
-TEST_F(NavigationTest, OnlyFixedSolidCollidersBlockTheWayAndARebuildSeesChanges) {
+TEST_F(NavigationTest, OnlyFixedOrHeavySolidsBlockTheWayAndARebuildSeesChanges) {
     EXPECT_GT(Navigation::FindPath(South, North).corners.size(), 2u);
 
     wall->Destroy();
@@ -59,6 +59,11 @@ TEST_F(NavigationTest, OnlyFixedSolidCollidersBlockTheWayAndARebuildSeesChanges)
     const NavigationPath open = Navigation::FindPath(South, North);
     EXPECT_TRUE(open.isComplete);
     EXPECT_EQ(open.corners.size(), 2u);
+
+    surface->obstacleMass = 1;
+    surface->bodyMargin = 1;
+    Rebuild();
+    EXPECT_GT(std::abs(Navigation::FindPath(South, North).corners.at(1).x), 3) << "a heavy body gets a wide berth";
 
     surface->Object().Destroy();
     RunFrames();
