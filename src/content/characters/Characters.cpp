@@ -44,8 +44,6 @@ constexpr float DragPower = 1.94f;
 constexpr float KnockDownMomentum = 1000;
 /// A grenade would vanish inside the fist.
 constexpr Vec3 Fingertips{0, -3.6f * CellSize, 0};
-/// A throw leaves the hand at about this pitch, which lobs it.
-constexpr float ThrowPitch = 110;
 /// Of an AI that has never wandered, which sets a speed of its own.
 constexpr float JoggingSpeed = 5;
 constexpr float Acceleration = 14;

@@ -14,7 +14,7 @@ namespace {
 /// Leaves out the roofs and the crowns of the trees, to which no way leads.
 constexpr float HighestWalk = 5;
 /// Running into anything this heavy, such as a parked car, lays a character out for good.
-constexpr float DangerousMass = 150;
+constexpr float DangerousMass = 80;
 constexpr float VehicleBerth = 1;
 /// Seconds between bakes, by which the mesh keeps up with parked vehicles and broken walls.
 constexpr float BakePeriod = 30;
