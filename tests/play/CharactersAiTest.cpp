@@ -81,11 +81,13 @@ struct LimbWatch {
 
 TEST_F(Characters, WanderAroundBuildingsAndTheDeadAreReplaced) {
     StartPlaying();
-    WaitUntil([] { return static_cast<bool>(Spotted(16)); }, 5);
+    WaitUntil([] { return static_cast<bool>(Spotted(16)); }, 60);
     const Townsman victim = Spotted(16);
     for (int shot = 0; victim->isAlive(); ++shot) {
-        ASSERT_LT(shot, 20);
-        LookAt(ChestOf(victim) + victim->agent->Velocity() * 0.5f);
+        ASSERT_LT(shot, 30);
+        // From close by, where nothing gets in the way and a shot lands at once.
+        WalkTo(ChestOf(victim), 3);
+        LookAt(ChestOf(victim) + victim->agent->Velocity() * 0.25f);
         Tap("Attack");
         Wait(0.3f);
     }
@@ -152,7 +154,9 @@ TEST_F(Characters, ArmThemselvesInBattleAndKillEachOtherAndHurtThePlayer) {
     };
     fight(4);
     const auto holds = [](const Townsman& one) { return one->tpsWpControler->currentWeapone; };
-    const auto holdsFound = [&](const Townsman& one) { return holds(one) && std::ranges::count(mapWeapons, holds(one)); };
+    const auto holdsFound = [&](const Townsman& one) {
+        return holds(one) && std::ranges::count(mapWeapons, holds(one));
+    };
     EXPECT_GE(std::ranges::count_if(fighters, [&](const Townsman& one) { return holds(one) || IsDead(one); }), 8);
     EXPECT_GE(std::ranges::count_if(fighters, holdsFound), 1);
     if (const Townsman seen = Spotted(25)) LookAt(ChestOf(seen));

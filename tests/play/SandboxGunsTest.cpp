@@ -10,10 +10,6 @@ namespace {
 
 using Sandbox = PlayTest;
 
-Kelmora::VoxelObject& VoxelsOf(std::string_view name) {
-    return *Ref(Ref(FindObject(name))->GetInTree<Kelmora::VoxelObject>());
-}
-
 int VoxelsInScene() {
     int count = 0;
     for (const Kelmora::VoxelObject* voxels : FindComponents<Kelmora::VoxelObject>()) count += voxels->GetVoxelCount();
@@ -49,7 +45,8 @@ TEST_F(Sandbox, EachGunBreaksSomethingRunsDryAndReloads) {
         EXPECT_LT(VoxelsInScene(), voxelsBefore - 100);
         RunFrames();
         FingerUp();
-        EXPECT_EQ(TextOf("Ammunition/Count"), std::to_string(gun.maxArmor - 1)) << "the held trigger fires again at once";
+        EXPECT_EQ(TextOf("Ammunition/Count"), std::to_string(gun.maxArmor - 1))
+            << "the held trigger fires again at once";
     }
 }
 

@@ -50,7 +50,7 @@ struct MapPlaces {
     std::vector<Site> characters;
     /// Where weapons lie about.
     std::vector<Site> weapons;
-    /// How many characters the map keeps, and how many of them are there from the start, on the first sites.
+    /// How many characters the map keeps, and how many of them are there from the start, on the last sites.
     int population = 10;
     std::size_t residents = 0;
 };

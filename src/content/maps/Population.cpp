@@ -13,6 +13,8 @@ namespace {
 
 /// Leaves out the roofs and the crowns of the trees, to which no way leads.
 constexpr float HighestWalk = 5;
+/// What is lighter just gets kicked aside.
+constexpr float LightestObstacle = 10;
 /// Running into anything this heavy, such as a parked car, lays a character out for good.
 constexpr float DangerousMass = 80;
 constexpr float VehicleBerth = 1;
@@ -26,15 +28,14 @@ NavigationSurface& CreateSurface(LoadVoxelSceneHelper& buildUp) {
     auto& surface = object.Add<NavigationSurface>();
     surface.bakeOnStart = false;
     surface.layers = {Layers::Default, Layers::Ground};
-    surface.obstacleMass = DangerousMass;
-    surface.bodyMargin = VehicleBerth;
+    surface.obstacleMass = LightestObstacle;
+    surface.bodyMargin = {{DangerousMass / 2, 0}, {DangerousMass, VehicleBerth}};
     surface.bakeDesc.volume = {{-Edge, -1, -Edge}, {Edge, HighestWalk, Edge}};
 
     auto& updater = object.Add<NavigationSurfaceUpdater>();
     updater.meshSurface = surface;
-    buildUp.onBuilt.Add(updater, [&updater] {
-        updater.CallRepeating(&NavigationSurfaceUpdater::UpdateSurfaceMesh, 0, BakePeriod);
-    });
+    buildUp.onBuilt.Add(
+        updater, [&updater] { updater.CallRepeating(&NavigationSurfaceUpdater::UpdateSurfaceMesh, 0, BakePeriod); });
     return surface;
 }
 
@@ -48,7 +49,7 @@ void CreateSpawner(const MapPlaces& places, NavigationSurface& surface) {
     }
 
     for (std::size_t i = 0; i < places.residents; ++i) {
-        const Site& site = places.characters.at(i);
+        const Site& site = places.characters.at(places.characters.size() - 1 - i);
         SceneObject& resident = looks[i % looks.size()].Instantiate({site.Position(), site.Rotation()}).Object();
         spawner.spawnedList.emplace_back(resident.Require<HumanAiController>());
         // Without a mesh to choose a point on, its first walk would be to the world's origin.
@@ -58,7 +59,8 @@ void CreateSpawner(const MapPlaces& places, NavigationSurface& surface) {
 }
 
 void DropWeapons(const std::vector<Site>& sites) {
-    const std::vector<Template<>> weapons{Guns::Shotgun(), Melee::Hammer(), Guns::Rifle(), Melee::Saw(), Guns::BeltFedGun()};
+    const std::vector<Template<>> weapons{Guns::Shotgun(), Melee::Hammer(), Guns::Rifle(), Melee::Saw(),
+                                          Guns::BeltFedGun()};
     const Quat onItsSide = Quat::Euler(0, 0, FullTurn / 4);
     for (std::size_t i = 0; i < sites.size(); ++i) {
         weapons[i % weapons.size()].Instantiate({sites[i].Position(WeaponDropHeight), sites[i].Rotation() * onItsSide});

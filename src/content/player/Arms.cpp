@@ -116,7 +116,8 @@ SceneObject& AddArms(SceneObject& head, CameraFreelookController& rig) {
     holder.ExplosivePosition =
         tilt.AddChild("Explosive", {-0.04f, 0.07f, 0.06f}, Quat::Euler(LobPitch, 0, 0)).GetTransform();
 
-    AddHand(sway, holder, {"RightHand", WeaponParts::Model, "Right reach", {0.3f, -0.31f, 0.62f}, {0.48f, -0.55f, 0.1f}});
+    AddHand(sway, holder,
+            {"RightHand", WeaponParts::Model, "Right reach", {0.3f, -0.31f, 0.62f}, {0.48f, -0.55f, 0.1f}});
     AddHand(sway, holder, {"LeftHand", WeaponParts::Support, LeftReach, {-0.3f, -0.55f, 0.5f}, {-0.2f, -0.62f, 0.35f}});
     arms.SetLayerOfTree(Layers::FirstPersonWeapon);
     rig.fps_arm_animator = arms.Add<Animator>(ArmsController());

@@ -27,7 +27,7 @@ namespace Rubbleyard {
 namespace {
 
 /// What a finger and the centre probe can meet.
-constexpr LayerMask Touchable{Layers::Default, Layers::Ground, Layers::Limb};
+constexpr LayerMask Touchable{Layers::Default, Layers::Ground, Layers::Limb, Layers::Unqueried};
 constexpr int ImpactsInAdvance = 8;
 
 void AddSounds(SceneObject& managers) {

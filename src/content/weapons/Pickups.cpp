@@ -33,6 +33,8 @@ void BuildStand(SceneObject& root, const Offer& offer) {
     AddDisc(root, 0.44f, 0.14f, 0.18f, {.shading = Shading::Unlit, .color = glow});
     AddDisc(root, 0.43f, 0.18f, 0.6f,
             {.shading = Shading::Unlit, .blend = Blend::Additive, .color = glow.WithAlpha(0.2f)});
+    // Shots stop at triggers too, and this one is mostly air.
+    root.SetLayer(Layers::Unqueried);
     root.Add<BoxCollider>(Vec3(1, 1.5f, 1), Vec3(0, 0.75f, 0)).SetTrigger(true);
 
     SceneObject& display = root.AddChild("Display", {0, DisplayHeight, 0}, Quat::Euler(0, 70, 0));

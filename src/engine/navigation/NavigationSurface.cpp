@@ -31,13 +31,14 @@ void NavigationSurface::Rebuild() {
 std::vector<Vec3> NavigationSurface::SceneTriangles() const {
     std::vector<Vec3> triangles;
     for (const Collider* collider : FindComponents<Collider>()) {
-        if (!collider->IsRunning() || collider->IsTrigger() || !layers.Contains(collider->Object().GetLayer())) continue;
+        if (!collider->IsRunning() || collider->IsTrigger() || !layers.Contains(collider->Object().GetLayer()))
+            continue;
         const RigidBody* body = collider->AttachedBody();
         const bool isFree = body && body->IsDynamic();
         if (isFree && body->Mass() < obstacleMass) continue;
 
         std::vector<Vec3> own = collider->WorldTriangles();
-        if (isFree) Widen(own, bodyMargin);
+        if (isFree) Widen(own, bodyMargin.Evaluate(body->Mass()));
         triangles.insert(triangles.end(), own.begin(), own.end());
     }
     return triangles;

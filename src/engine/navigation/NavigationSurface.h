@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Event.h"
+#include "engine/math/Curve.h"
 #include "engine/navigation/NavigationBakeDesc.h"
 #include "engine/scene/SceneObject.h"
 
@@ -14,9 +15,10 @@ class NavigationSurface : public Component {
 public:
     NavigationBakeDesc bakeDesc;
     LayerMask layers = LayerMask::All();
-    /// A free body of at least this mass is an obstacle too, where it stands, and is given a berth of `bodyMargin`.
+    /// A free body of at least this mass is an obstacle too, where it stands.
     float obstacleMass = std::numeric_limits<float>::infinity();
-    float bodyMargin = 0;
+    /// The metres of extra room that such a body is given, by its mass.
+    Curve bodyMargin = 0;
     bool bakeOnStart = true;
     /// A new mesh is in use.
     Event<> onBaked;

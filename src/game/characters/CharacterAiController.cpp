@@ -8,12 +8,12 @@
 #include "engine/scene/Random.h"
 #include "game/characters/HumanStates.h"
 #include "game/characters/RagdollDrag.h"
+#include "game/characters/TPSWeaponeController.h"
 #include "game/core/GameManager.h"
 #include "game/core/Layers.h"
 #include "game/player/CameraFreelookController.h"
 #include "game/sandbox/SpawnObjectManager.h"
 #include "game/weapons/melee/MeleeWeaponeController.h"
-#include "game/characters/TPSWeaponeController.h"
 
 namespace Rubbleyard {
 namespace {
