@@ -97,11 +97,14 @@ TEST_F(Characters, WanderAroundBuildingsAndTheDeadAreReplaced) {
     const std::vector<Townsman> residents = Townsfolk();
     std::vector<float> walked(residents.size());
     int framesInsideScenery = 0;
+    int framesInMidAir = 0;
     const auto watch = [&] {
         for (std::size_t i = 0; i < residents.size(); ++i) {
             if (!residents[i] || !residents[i]->agent->IsOnMesh()) continue;
             walked[i] += Length(residents[i]->agent->Velocity()) / FramesPerSecond;
             framesInsideScenery += IsInsideScenery(residents[i]);
+            const Ray down{PlaceOf(*residents[i]) + Axis::Up * 0.3f, Axis::Down};
+            framesInMidAir += !Physics::Raycast(down, 0.6f, {Layers::Default, Layers::Ground});
         }
     };
     Wait(1);
@@ -111,6 +114,7 @@ TEST_F(Characters, WanderAroundBuildingsAndTheDeadAreReplaced) {
     WaitUntil([&] { return watch(), Townsfolk().size() == 10; }, NextCheck);
 
     EXPECT_EQ(framesInsideScenery, 0);
+    EXPECT_EQ(framesInMidAir, 0);
     for (std::size_t i = 0; i < residents.size(); ++i) EXPECT_TRUE(!residents[i] || walked[i] > 10) << walked[i];
     WaitUntil([] { return static_cast<bool>(Spotted(12)); });
     LookAt(ChestOf(Spotted(12)));

@@ -19,10 +19,10 @@ constexpr float Glow = 1.5f;
 struct BulletDesc {
     float speed = TopSpeed;
     float lifetime = 2.5f;
-    Color color = Palette::Amber;
-    float width = 0.04f;
+    Color color = Palette::Orange;
+    float width = 0.07f;
     /// Seconds for which its streak lingers.
-    float streak = 0.07f;
+    float streak = 0.11f;
 };
 
 template <class Kind>
@@ -75,12 +75,12 @@ Template<ProjectileBase> Tracer() {
 }
 
 Template<ProjectileBase> Pellet() {
-    return Bullet<ShortgunProjectile>("Pellet", {.lifetime = 0.8f, .color = Palette::Orange, .width = 0.03f});
+    return Bullet<ShortgunProjectile>("Pellet", {.lifetime = 0.8f, .width = 0.045f});
 }
 
 Template<ProjectileBase> SniperRound() {
     return Bullet<SniperProjectile>("Sniper round",
-                                    {.lifetime = 4, .color = Palette::Lamplight, .width = 0.05f, .streak = 0.4f});
+                                    {.lifetime = 4, .color = Palette::Lamplight, .width = 0.07f, .streak = 0.4f});
 }
 
 Template<ProjectileBase> PlasmaBolt() {

@@ -85,6 +85,8 @@ void CharacterAiController::ChangeState(std::shared_ptr<AIState> newState) {
 void CharacterAiController::OnLateUpdate() {
     Tick();
     YieldAgent();
+    // Or one that gets up too far from the mesh would run on the spot.
+    if (!agent->IsOnMesh() && !ragdollFilter->isControlling) ragdollFilter->SetCharacterMovingSpeed(0);
 }
 
 void CharacterAiController::Tick() {
