@@ -209,6 +209,7 @@ TEST_F(Arsenal, EachExplosiveSetOffFromItsMenuHurtsAWallAPropAndACharacter) {
         Wait(1);
         ASSERT_FALSE(IsHurt(wall) || IsHurt(crate));
         Select(*explosive);
+        EXPECT_EQ(IsVisible("PickUp"), explosive->Get<ThrownExplosive>() != nullptr);
         Tap("Use");
         WaitUntil([&] { return !explosive; });
         Wait(0.2f);

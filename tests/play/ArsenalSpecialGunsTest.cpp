@@ -134,5 +134,19 @@ TEST_F(Arsenal, EachSpecialGunFiresFromAFingerAndFromACharactersHandWithoutHurti
     }
 }
 
+TEST_F(Arsenal, CharactersInBattlePickUpEachSpecialGunAndFireIt) {
+    for (const SpawnObject& entry : SpecialGuns::Entries()) {
+        const std::string name(entry.spawnObject.Name());
+        SCOPED_TRACE(name);
+        StartPlaying({.scene = Scenes::ProvingGround});
+        const Vec3 start = Feet();
+        Spawn(name, start + Vec3(3, 0, 2));
+        Spawn("Builder", start + Vec3(4, 0, 0));
+        Spawn("Chef", start + Vec3(-4, 0, 0));
+        Tap("Fight");
+        WaitUntil([&] { return ShowsItsShot(name); }, 15);
+    }
+}
+
 }  // namespace
 }  // namespace Rubbleyard

@@ -50,6 +50,10 @@ void StableInteraction::OnStart() {
     pickUp->SetupButton(PickUpSelection);
 }
 
+void ExplosiveInteraction::OnEnable() {
+    if (const auto* weapon = Selected<WeaponController>()) pickupBtn->Object().SetShown(weapon->Pickupable);
+}
+
 void ExplosiveInteraction::OnStart() {
     pickupBtn->SetupButton([] {
         const auto* weapon = Selected<WeaponController>();

@@ -36,6 +36,8 @@ public:
     /// Sets it off.
     Ref<ButtonClick> activeBtn;
 
+    /// Offers no pick-up for what cannot be carried.
+    void OnEnable() override;
     void OnStart() override;
 };
 
