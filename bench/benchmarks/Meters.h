@@ -1,0 +1,44 @@
+#pragma once
+
+#include <ctime>
+
+#include <malloc.h>
+#include <sys/resource.h>
+
+namespace Rubbleyard {
+
+/// Time since it was made, by one of the system's clocks.
+template <clockid_t Source>
+class Stopwatch {
+public:
+    double Milliseconds() const { return Now() - start; }
+
+private:
+    static double Now() {
+        timespec now{};
+        clock_gettime(Source, &now);
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+    }
+
+    double start = Now();
+};
+
+/// Processor time, which other programs on the machine hardly change: of the calling thread, and of all threads.
+using ThreadWatch = Stopwatch<CLOCK_THREAD_CPUTIME_ID>;
+using ProcessWatch = Stopwatch<CLOCK_PROCESS_CPUTIME_ID>;
+using WallWatch = Stopwatch<CLOCK_MONOTONIC>;
+
+/// The most that the process has had resident so far.
+inline double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+/// What is allocated and not yet freed.
+inline double HeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
+}
+
+}  // namespace Rubbleyard
