@@ -65,7 +65,7 @@ void Collider::OnDisable() {
 }
 
 void Collider::OnMoved() {
-    Reshape();
+    if (proxy) proxy->NoteMoved();
 }
 
 void Collider::OnRearranged() {

@@ -247,7 +247,8 @@ void BodyProxy::Show(float fraction) {
     Transform& transform = owner.GetTransform();
     transform.SetPose(Lerp(previousPose.position, pose.position, fraction),
                       Slerp(previousPose.rotation, pose.rotation, fraction));
-    // Reading it back also makes sure that the next change is reported.
+    // A transform reports its next change only once it has been read.
+    for (const ColliderProxy* collider : colliders) collider->collider.GetTransform().LocalToWorld();
     shownPose = RigidPose::Of(transform);
     shownLocalPose = RigidPose::LocalOf(transform);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <array>
 #include <vector>
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
@@ -10,15 +10,19 @@
 namespace Rubbleyard {
 
 /// Finds running colliders by place. It is apart from the simulation, which holds only those that can collide.
+/// Each layer has a tree of its own, so that a cloud of debris costs nothing to the searches that leave it out.
 class ColliderIndex {
 public:
     using Found = std::vector<ColliderProxy*>;
 
     void Add(ColliderProxy& proxy);
     void Remove(ColliderProxy& proxy);
-    void NoteChanged(ColliderProxy& proxy);
-    /// Catches up with the changes. The searches do so by themselves.
-    void Refresh();
+    /// Its bounds may have changed.
+    void NoteMoved(ColliderProxy& proxy);
+    /// Its layer or its body may have changed.
+    void NoteRearranged(ColliderProxy& proxy) { rearranged.emplace_back(proxy.collider); }
+    /// Brings every collider's layer and body up to date. The searches do so by themselves.
+    void UpdateLinks();
 
     std::size_t Count() const { return count; }
     /// Those on a layer of `mask` whose bounds reach into `box`, oldest first.
@@ -28,8 +32,24 @@ public:
     Found All();
 
 private:
-    btDbvt tree;
-    std::vector<Ref<Collider>> changed;
+    struct Shelf {
+        btDbvt tree;
+        /// Those whose leaf is missing or out of date. Each knows its place in this list.
+        std::vector<ColliderProxy*> moved;
+
+        void Refresh();
+        void Remove(ColliderProxy& proxy);
+    };
+
+    /// Those on a layer of `mask` for whose leaf, and every branch above it, `reaches` holds.
+    template <class Reaches>
+    Found Search(LayerMask mask, Reaches reaches);
+
+    std::array<Shelf, LayerCount> shelves;
+    /// The layers that have had a collider.
+    LayerMask used;
+    std::vector<Ref<Collider>> rearranged;
+    std::vector<const btDbvtNode*> unvisited;
     std::size_t count = 0;
     std::uint32_t lastId = 0;
 };

@@ -22,13 +22,24 @@ void ColliderProxy::Leave() {
     ownObject.reset();
 }
 
+void ColliderProxy::NoteMoved() {
+    geometryStale = true;
+    if (id == 0) return;
+    system.index.NoteMoved(*this);
+    const bool carriedByPhysics = system.IsShowing() && body && body->awaitsShowing;
+    if (!carriedByPhysics && collidingLayers != LayerMask()) system.NoteChanged(*this);
+}
+
 void ColliderProxy::Touch() {
     geometryStale = true;
-    if (id != 0) system.NoteChanged(*this);
+    if (id == 0) return;
+    system.index.NoteMoved(*this);
+    system.NoteChanged(*this);
 }
 
 void ColliderProxy::Rearrange() {
     linksStale = rearranged = true;
+    if (id != 0) system.index.NoteRearranged(*this);
     Touch();
 }
 
@@ -67,9 +78,11 @@ bool ColliderProxy::CollidesWith(const ColliderProxy& other) const {
 }
 
 void ColliderProxy::UpdateSimulation() {
+    const bool provisional = Geometry().provisional;
     const bool rebuild = std::exchange(rearranged, false);
     if (body) body->NoteChanged(*this, rebuild);
     UpdateOwnObject(rebuild);
+    if (provisional) Touch();
 }
 
 void ColliderProxy::UpdateOwnObject(bool rebuild) {

@@ -20,7 +20,9 @@ public:
 
     void Enter();
     void Leave();
-    /// Its pose or its shape changed.
+    /// Its transform changed.
+    void NoteMoved();
+    /// Its shape changed.
     void Touch();
     /// Its layer, its body or what it may collide with changed.
     void Rearrange();
@@ -48,7 +50,7 @@ public:
 
     // For `ColliderIndex` and `PhysicsSystem`.
     btDbvtNode* leaf = nullptr;
-    bool awaitsIndex = false;
+    std::optional<std::uint32_t> placeAmongMoved;
     bool awaitsStep = false;
 
 private:

@@ -36,7 +36,6 @@ void PhysicsSystem::BeforeUpdates() {
 }
 
 void PhysicsSystem::NoteChanged(ColliderProxy& collider) {
-    index.NoteChanged(collider);
     if (!std::exchange(collider.awaitsStep, true)) changedColliders.emplace_back(collider.collider);
 }
 
@@ -44,14 +43,12 @@ void PhysicsSystem::UpdateColliders() {
     if (std::exchange(rulesChanged, false)) {
         for (ColliderProxy* collider : index.All()) collider->Rearrange();
     }
-    index.Refresh();
+    index.UpdateLinks();
     for (const Ref<Collider>& collider : std::exchange(changedColliders, {})) {
         if (!collider) continue;
         ColliderProxy& proxy = collider->Proxy();
         proxy.awaitsStep = false;
-        if (proxy.id == 0) continue;
-        proxy.UpdateSimulation();
-        if (proxy.Geometry().provisional) proxy.Touch();
+        if (proxy.id != 0) proxy.UpdateSimulation();
     }
 }
 

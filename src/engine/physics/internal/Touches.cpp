@@ -21,9 +21,8 @@ bool Lists(const std::vector<Pair>& sorted, const TouchingPair& pair) {
 }
 
 template <class Pair>
-void SortUnique(std::vector<Pair>& pairs) {
-    std::ranges::stable_sort(pairs, {}, &TouchingPair::ids);
-    pairs.erase(std::ranges::unique(pairs, {}, &TouchingPair::ids).begin(), pairs.end());
+void DropRepeats(std::vector<Pair>& sorted) {
+    sorted.erase(std::ranges::unique(sorted, {}, &TouchingPair::ids).begin(), sorted.end());
 }
 
 bool HearsCollisions(const ColliderProxy& proxy) {
@@ -59,7 +58,8 @@ bool TouchingPair::IsCurrent() const {
 }
 
 void ContactReporter::Collect(btDispatcher& dispatcher) {
-    before = std::exchange(now, {});
+    before.swap(now);
+    now.clear();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         if (manifold.getNumContacts() == 0) continue;
@@ -88,7 +88,7 @@ void ContactReporter::Collect(btDispatcher& dispatcher) {
     for (std::size_t i = now.size(); i-- > 1;) {
         if (now[i].ids == now[i - 1].ids) now[i - 1].impulse += now[i].impulse;
     }
-    SortUnique(now);
+    DropRepeats(now);
 }
 
 void ContactReporter::Deliver() {
@@ -124,7 +124,7 @@ void TriggerReporter::Collect(ColliderIndex& index, const LayerRules& rules) {
     before = std::exchange(now, {});
     std::erase_if(triggers, [](const Ref<Collider>& trigger) { return !trigger || !trigger->IsRunning(); });
     if (triggers.empty()) return;
-    index.Refresh();
+    index.UpdateLinks();
     for (const Ref<Collider>& collider : triggers) {
         ColliderProxy& trigger = collider->Proxy();
         const ColliderGeometry& volume = trigger.Geometry();
@@ -132,7 +132,8 @@ void TriggerReporter::Collect(ColliderIndex& index, const LayerRules& rules) {
             if (CanTrigger(trigger, *other) && other->Geometry().Overlaps(volume)) now.emplace_back(trigger, *other);
         }
     }
-    SortUnique(now);
+    std::ranges::sort(now, {}, &TouchingPair::ids);
+    DropRepeats(now);
 }
 
 void TriggerReporter::Deliver() {
