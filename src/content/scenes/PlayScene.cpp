@@ -80,7 +80,8 @@ void SetLayerRules() {
     Physics::SetLayerRules(BodyPart, LayerMask::All(), LayerRule::Ignore);
     Physics::SetLayerRules(BodyPart, {Default, LaserSword}, LayerRule::TriggersOnly);
     // Rubble lands on the world, but trips nobody and does not jostle itself.
-    Physics::SetLayerRules(Debris, {Debris, Player, CharacterCapsule, Limb, Shell, LaserSword, Unqueried}, LayerRule::Ignore);
+    Physics::SetLayerRules(Debris, {Debris, Player, CharacterCapsule, Limb, Shell, LaserSword, Unqueried},
+                           LayerRule::Ignore);
     Physics::SetLayerRules(Shell, {Shell, CharacterCapsule}, LayerRule::Ignore);
     Physics::SetLayerRule(CharacterCapsule, Limb, LayerRule::Ignore);
 }
