@@ -124,31 +124,61 @@ void IdleTown(benchmark::State& state) {
     state.counters["fragments"] = fragments;
 }
 
-/// The town with all its people at the default quality, from the start and from the end of each street.
-/// The processor time is that of all threads, so it holds a software rasteriser's.
-void Drawing(benchmark::State& state) {
-    constexpr std::array<Vec3, 5> Standpoints{{{0, 0, -7}, {15, 0, -42}, {-42, 0, -15}, {-15, 0, 42}, {42, 0, 15}}};
-    PlayerDriver game;
+/// Waits for all the town's people, and looks at the square from `standpoint`.
+void Overlook(PlayerDriver& game, const Vec3& standpoint) {
     game.StartPlaying();
     const CharacterAutoSpawner& spawner = *CharacterAutoSpawner::Instance();
     game.WaitUntil([&] { return std::ssize(spawner.spawnedList) == spawner.maxSpawn; }, 2 * spawner.updateTime);
     game.Wait(3);
-    CameraFreelookController::Instance()->GetTransform().SetPosition(Standpoints.at(state.range(0)));
+    CameraFreelookController::Instance()->GetTransform().SetPosition(standpoint);
     game.LookAt(Axis::Up * 1.5f);
+}
 
+/// Draws every other frame at the default quality, and reports the most that each pass took. The processor time is that
+/// of all threads, so it holds a software rasteriser's.
+void MeasureDrawing(benchmark::State& state, Driver& game) {
+    constexpr int WarmUpPictures = 32;
     ScreenCapture screen(Use<Display>().WindowSize());
-    screen.Take();
-    for ([[maybe_unused]] auto frame : state) benchmark::DoNotOptimize(screen.Take());
-    state.counters["triangles"] = screen.Stats().meshes.triangles;
-    state.counters["shadow_triangles"] = screen.Stats().shadows.triangles;
-    state.counters["draws"] = screen.Stats().meshes.drawCalls + screen.Stats().shadows.drawCalls;
+    int triangles = 0;
+    int shadowTriangles = 0;
+    const auto draw = [&] {
+        const ProcessWatch watch;
+        benchmark::DoNotOptimize(screen.Take());
+        triangles = std::max(triangles, screen.Stats().meshes.triangles);
+        shadowTriangles = std::max(shadowTriangles, screen.Stats().shadows.triangles);
+        return watch.Milliseconds();
+    };
+    for (int picture = 0; picture < WarmUpPictures; ++picture) draw();
+    for ([[maybe_unused]] auto picture : state) {
+        game.RunFrames(2);
+        state.SetIterationTime(draw() / 1e3);
+    }
+    state.counters = {{"triangles", triangles}, {"shadow_triangles", shadowTriangles}};
+}
+
+/// Walking towards the square, from the start and from the end of each street.
+void Drawing(benchmark::State& state) {
+    constexpr std::array<Vec3, 5> Standpoints{{{0, 0, -7}, {15, 0, -42}, {-42, 0, -15}, {-15, 0, 42}, {42, 0, 15}}};
+    PlayerDriver game;
+    Overlook(game, Standpoints.at(state.range(0)));
+    game.PushStick({0, 1});
+    MeasureDrawing(state, game);
+}
+
+void DrawingTheSpawnPanel(benchmark::State& state) {
+    PlayerDriver game;
+    Overlook(game, {0, 0, -7});
+    game.Tap("Spawn");
+    game.Wait(1);
+    MeasureDrawing(state, game);
 }
 
 BENCHMARK(TownBuild)->Iterations(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(IdleTown)->Arg(1)->Arg(10)->Iterations(900)->Unit(benchmark::kMillisecond);
 BENCHMARK(Battle)->Iterations(FramesPerMinute)->Unit(benchmark::kMillisecond);
 BENCHMARK(Endurance)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(Drawing)->DenseRange(0, 4)->Iterations(20)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Drawing)->DenseRange(0, 4)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawingTheSpawnPanel)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Rubbleyard

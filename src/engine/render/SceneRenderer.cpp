@@ -41,6 +41,7 @@ void ResetState() {
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
+    glDepthRangef(0, 1);
     glFrontFace(GL_CW);
 }
 
@@ -95,14 +96,15 @@ private:
         if (isFirst) shadows.Draw(view, cache, stats.shadows);
 
         target ? target->Bind() : BindWindow();
-        if (camera.backdrop == Backdrop::Sky) {
-            glClear(GL_DEPTH_BUFFER_BIT);
-            sky.Draw(view, stats.meshes);
-        } else if (camera.backdrop == Backdrop::SolidColor || isFirst) {
+        if (camera.backdrop == Backdrop::SolidColor || (isFirst && camera.backdrop != Backdrop::Sky)) {
             Clear(camera.backgroundColor);
         }
-        glClear(GL_DEPTH_BUFFER_BIT);
-        meshes.Draw(view, stats.meshes);
+        // The stencil shares the depth's words, and it is slower to clear a part of each.
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glDepthRangef(0, SkyPass::NearestDepth);
+        meshes.DrawOpaque(view, stats.meshes);
+        if (camera.backdrop == Backdrop::Sky) sky.Draw(view, stats.meshes);
+        meshes.DrawBlended(view, stats.meshes);
         effects.Draw(view, stats.effects);
     }
 

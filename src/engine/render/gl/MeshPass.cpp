@@ -23,6 +23,7 @@ void main() {
 })";
 constexpr const char* OutlineFragmentShader = "uniform vec4 color; out vec4 pixel; void main() { pixel = color; }";
 
+constexpr float LargestBuilding = 60;
 constexpr float OutlineWidthUnit = 0.001f;
 // Further off, an outline keeps its thickness in the world, so that it does not swallow a small figure.
 constexpr float OutlineFullWidthDistance = 4;
@@ -71,16 +72,21 @@ LightUniforms LightsReaching(const View& view, const Bounds& bounds) {
 MeshPass::MeshPass(MeshCache& meshCache, const ShadowPass& shadowPass)
     : cache(meshCache), shadows(shadowPass), outlineProgram(OutlineVertexShader, OutlineFragmentShader) {}
 
-void MeshPass::Draw(const View& view, PassStats& stats) {
+void MeshPass::DrawOpaque(const View& view, PassStats& stats) {
     upToDate.clear();
     inUse = nullptr;
-    std::vector<PlacedMesh> inSight = view.meshes;
+    inSight = view.meshes;
     std::erase_if(inSight, [frustum = Frustum(view.worldToClip)](const PlacedMesh& placed) {
         return !frustum.MayShow(placed.bounds);
     });
 
     glEnable(GL_CULL_FACE);
-    for (const PlacedMesh& placed : inSight) DrawSurfaces(view, placed, true, stats);
+    // What is drawn first spares the shading of what it hides. The land is nearest, but lies behind everything on it.
+    for (const bool land : {false, true}) {
+        for (const PlacedMesh& placed : inSight) {
+            if ((Length(placed.bounds.Size()) > LargestBuilding) == land) DrawSurfaces(view, placed, true, stats);
+        }
+    }
     DrawCubes(view, stats);
 
     outlineProgram.Use();
@@ -90,7 +96,9 @@ void MeshPass::Draw(const View& view, PassStats& stats) {
     glCullFace(GL_FRONT);
     for (const PlacedMesh& placed : inSight) DrawOutline(view, placed, stats);
     glCullFace(GL_BACK);
+}
 
+void MeshPass::DrawBlended(const View& view, PassStats& stats) {
     const Gl::BlendingScope blending;
     for (auto placed = inSight.rbegin(); placed != inSight.rend(); ++placed) DrawSurfaces(view, *placed, false, stats);
 }

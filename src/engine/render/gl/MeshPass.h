@@ -12,7 +12,9 @@ class MeshPass {
 public:
     MeshPass(MeshCache& meshCache, const ShadowPass& shadowPass);
 
-    void Draw(const View& view, PassStats& stats);
+    void DrawOpaque(const View& view, PassStats& stats);
+    /// Call after `DrawOpaque`, with the same view.
+    void DrawBlended(const View& view, PassStats& stats);
 
 private:
     void DrawSurfaces(const View& view, const PlacedMesh& placed, bool opaque, PassStats& stats);
@@ -30,6 +32,7 @@ private:
     /// The programs whose uniforms are those of the view being drawn.
     std::vector<const Gl::Program*> upToDate;
     const Gl::Program* inUse = nullptr;
+    std::vector<PlacedMesh> inSight;
 };
 
 }  // namespace Rubbleyard

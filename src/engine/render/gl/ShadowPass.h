@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/render/gl/GpuMesh.h"
-#include "engine/render/gl/View.h"
+#include "engine/render/gl/StillCasters.h"
 
 namespace Rubbleyard {
 
-/// The sun's depth map over the ground ahead of the camera.
+/// The sun's depth map over the ground ahead of the camera. What stands still is drawn once into a kept map, and
+/// each picture adds what moves to a copy of that.
 class ShadowPass {
 public:
     ShadowPass();
@@ -16,15 +17,29 @@ public:
     void Bind(const Gl::Program& surface) const;
 
 private:
-    void Resize(int size);
-    void Aim(const View& view);
+    struct DepthMap {
+        Gl::Framebuffer framebuffer;
+        Gl::Texture texture;
+
+        void Resize(int size);
+    };
+
+    /// Returns whether the maps now cover other ground.
+    bool Aim(const View& view);
+    std::vector<PlacedMesh> CastersOf(const View& view) const;
+    void DrawCaster(const View& view, const MeshRenderer& caster, MeshCache& cache, PassStats& stats) const;
 
     Gl::Program program;
-    Gl::Framebuffer framebuffer;
-    Gl::Texture map;
+    DepthMap kept;
+    DepthMap shown;
+    StillCasters still;
     int mapSize = 0;
     float metresPerTexel = 0;
+    /// The middle of the maps, in the sun's frame.
+    Vec3 centre;
     Mat4 worldToClip;
+    /// The middle of the part that shows shadows, in the map's coordinates.
+    Vec3 focus;
 };
 
 }  // namespace Rubbleyard

@@ -95,16 +95,8 @@ void SkyPass::Draw(const View& view, PassStats& stats) const {
     const Quat& rotation = view.list.eyeRotation;
     const Vec2 half = Vec2(Use<Display>().Aspect(), 1) * (view.list.viewHeight / 2);
 
-    UseWithColors(domeProgram, view.atmosphere);
-    domeProgram.Set("ahead", rotation * Axis::Forward);
-    domeProgram.Set("right", rotation * Axis::Right * half.x);
-    domeProgram.Set("up", rotation * Axis::Up * half.y);
-    domeProgram.Set("towardsSun", view.towardsSun);
-    domeProgram.Set("sunColor", view.sunColor);
-    glDisable(GL_DEPTH_TEST);
-    Gl::DrawCover();
-    glEnable(GL_DEPTH_TEST);
-
+    Gl::SetWindingFor(Mat4(1));
+    glDepthRangef(NearestDepth, 1);
     const Vec2 corner = half * CloudDepthRange.x;
     const Quat drift = Quat::Euler(0, static_cast<float>(Time::Now()) * CloudDegreesPerSecond, 0);
     UseWithColors(cloudProgram, view.atmosphere);
@@ -113,6 +105,18 @@ void SkyPass::Draw(const View& view, PassStats& stats) const {
                          glm::mat4_cast(rotation.Inverse() * drift));
     const auto shown = static_cast<std::uint32_t>(Clamp01(view.atmosphere.cloudCover) * CloudCount);
     clouds.Draw({0, shown * BoxesPerCloud * IndicesPerBox}, stats);
+
+    UseWithColors(domeProgram, view.atmosphere);
+    domeProgram.Set("ahead", rotation * Axis::Forward);
+    domeProgram.Set("right", rotation * Axis::Right * half.x);
+    domeProgram.Set("up", rotation * Axis::Up * half.y);
+    domeProgram.Set("towardsSun", view.towardsSun);
+    domeProgram.Set("sunColor", view.sunColor);
+    glDepthRangef(1, 1);
+    glDepthFunc(GL_LEQUAL);
+    Gl::DrawCover();
+    glDepthFunc(GL_LESS);
+    glDepthRangef(0, NearestDepth);
 }
 
 }  // namespace Rubbleyard

@@ -5,9 +5,12 @@
 
 namespace Rubbleyard {
 
-/// Covers the target with the sky, its sun and its clouds. Clear the depth before and after.
+/// Fills what the opaque meshes have left of the target with the sky, its sun and its clouds.
 class SkyPass {
 public:
+    /// The scene keeps to the depths below this, and leaves the rest to the sky.
+    static constexpr float NearestDepth = 0.95f;
+
     SkyPass();
 
     void Draw(const View& view, PassStats& stats) const;

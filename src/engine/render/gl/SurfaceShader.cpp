@@ -54,6 +54,8 @@ void main() {
 constexpr const char* FragmentShader = R"(
 uniform mediump sampler2DShadow shadowMap;
 uniform float shadowTexel;
+// xyz: the middle of the part of the map that shows shadows. w: how many times as wide the whole map is.
+uniform vec4 shadowFocus;
 uniform vec3 fogColor;
 // x: 1 when the colour is weighed by its alpha. y: how much of what lies behind it hides.
 uniform vec2 blending;
@@ -80,7 +82,7 @@ float SunShare() {
 #else
     float lit = texture(shadowMap, shadowPoint);
 #endif
-    vec3 fromCentre = abs(shadowPoint - 0.5);
+    vec3 fromCentre = abs(shadowPoint - shadowFocus.xyz) * vec3(shadowFocus.ww, 1.0);
     float outside = clamp(max(max(fromCentre.x, fromCentre.y), fromCentre.z) * 16.0 - 7.0, 0.0, 1.0);
     return max(lit, outside);
 }

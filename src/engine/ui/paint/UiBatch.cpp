@@ -1,6 +1,7 @@
 #include "engine/ui/paint/UiBatch.h"
 
 #include <string>
+#include <utility>
 
 namespace Rubbleyard {
 namespace {
@@ -70,7 +71,7 @@ UiBatch::UiBatch()
 
 void UiBatch::Begin(Int2 windowSize) {
     glViewport(0, 0, windowSize.x, windowSize.y);
-    glClear(GL_STENCIL_BUFFER_BIT);
+    stencilIsReady = false;
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
@@ -104,9 +105,11 @@ void UiBatch::Flush() {
     vertices.clear();
 }
 
-void UiBatch::ApplyStencil() const {
+void UiBatch::ApplyStencil() {
     const auto [use, depth] = state.stencil;
     if (state.stencil == StencilState()) return glDisable(GL_STENCIL_TEST);
+    // Nothing reads the depth any more, and the two are cleared fastest together.
+    if (!std::exchange(stencilIsReady, true)) glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(use == StencilUse::Outside ? GL_NOTEQUAL : GL_EQUAL, depth, ~0u);
     glStencilOp(GL_KEEP, GL_KEEP, use == StencilUse::Mark ? GL_INCR : use == StencilUse::Unmark ? GL_DECR : GL_KEEP);

@@ -52,13 +52,14 @@ public:
     void End();
 
 private:
-    void ApplyStencil() const;
+    void ApplyStencil();
 
     std::array<Gl::Program, 3> programs;
     Gl::VertexArray vertexArray;
     Gl::Buffer buffer;
     std::vector<UiVertex> vertices;
     BatchState state;
+    bool stencilIsReady = false;
 };
 
 }  // namespace Rubbleyard
