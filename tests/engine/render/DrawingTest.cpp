@@ -59,6 +59,30 @@ TEST_F(DrawingTest, ShowsTheOutsideOfEachPrimitiveWhereTheCameraSaysAndItsShadow
     }
 }
 
+TEST_F(DrawingTest, KeepsTheShadowOfWhatStandsStillUntilItChanges) {
+    constexpr Vec3 Place{-3, 3, 0};
+    const MeshPtr beam = Primitives::Box({1, 1, 5});
+    const int sunlit = SeenAt({}).r;
+    const std::vector<std::pair<std::string, std::function<void(MeshRenderer&)>>> changes{
+        {"moved", [](MeshRenderer& shape) { shape.GetTransform().Translate(Axis::Left * 3.0f); }},
+        {"reshaped", [](MeshRenderer& shape) { shape.mesh = Primitives::Box({5, 0.1f, 0.1f}); }},
+        {"hidden", [](MeshRenderer& shape) { shape.SetEnabled(false); }}};
+    for (const auto& [name, change] : changes) {
+        MeshRenderer& shape = Add(beam, Place, Red);
+        for (int picture = 0; picture < 40; ++picture) capture.Take();
+        EXPECT_EQ(capture.Stats().shadows.triangles, 0);
+        EXPECT_LT(SeenAt({0, 0, 1}).r + 40, sunlit);
+        camera.GetTransform().Translate(Axis::Back * 5.0f);
+        EXPECT_LT(SeenAt({0, 0, 1}).r + 40, sunlit) << "after the map has followed the camera";
+        camera.GetTransform().Translate(Axis::Forward * 5.0f);
+        capture.Take();
+
+        change(shape);
+        EXPECT_NEAR(SeenAt({0, 0, 1}).r, sunlit, 2) << name;
+        shape.SetEnabled(false);
+    }
+}
+
 TEST_F(DrawingTest, OverlayCameraDrawsItsLayerThroughWalls) {
     constexpr Layer Hand = 9;
     Add(Primitives::Box(), {0, -2, 5}, Red).Object().SetLayer(Hand);
