@@ -65,7 +65,10 @@ TEST_F(DrawingTest, KeepsTheShadowOfWhatStandsStillUntilItChanges) {
     const int sunlit = SeenAt({}).r;
     const std::vector<std::pair<std::string, std::function<void(MeshRenderer&)>>> changes{
         {"moved", [](MeshRenderer& shape) { shape.GetTransform().Translate(Axis::Left * 3.0f); }},
-        {"reshaped", [](MeshRenderer& shape) { shape.mesh = Primitives::Box({5, 0.1f, 0.1f}); }},
+        {"reshaped",
+         [](MeshRenderer& shape) {
+             shape.mesh = Primitives::Box({5, 0.1f, 0.1f});
+         }},
         {"hidden", [](MeshRenderer& shape) { shape.SetEnabled(false); }}};
     for (const auto& [name, change] : changes) {
         MeshRenderer& shape = Add(beam, Place, Red);

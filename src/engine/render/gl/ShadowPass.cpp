@@ -41,8 +41,9 @@ void ShadowPass::Draw(const View& view, MeshCache& cache, PassStats& stats) {
         glClear(GL_DEPTH_BUFFER_BIT);
         still.KeepNone();
     }
-    std::erase_if(casters,
-                  [frustum = Frustum(worldToClip)](const PlacedMesh& placed) { return !frustum.MayShow(placed.bounds); });
+    std::erase_if(casters, [frustum = Frustum(worldToClip)](const PlacedMesh& placed) {
+        return !frustum.MayShow(placed.bounds);
+    });
 
     program.Use();
     glEnable(GL_POLYGON_OFFSET_FILL);
