@@ -55,17 +55,12 @@ std::array<float, 4> Openness(const CellGrid& cells, const Int3& outside, const 
 /// The nearest face at each sample, looking one way.
 class DepthMap {
 public:
-    struct Sample {
-        float depth = std::numeric_limits<float>::max();
-        const Face* face = nullptr;
-        Vec2 uv;
-    };
-
-    DepthMap(const std::vector<Face>& faces, const Int2& sampleCount, const Quat& look,
+    DepthMap(const std::deque<Face>& faces, const Int2& sampleCount, const Quat& look,
              const std::optional<Framing>& framing)
         : size(sampleCount),
           toView(glm::mat3_cast(look.Inverse())),
-          samples(static_cast<std::size_t>(size.x * size.y)) {
+          depths(static_cast<std::size_t>(size.x * size.y), std::numeric_limits<float>::max()),
+          nearest(depths.size()) {
         if (framing) {
             center = toView * framing->center;
             scale = static_cast<float>(size.x) / framing->width;
@@ -75,17 +70,39 @@ public:
         for (const Face& face : faces) Draw(face);
     }
 
-    const Sample& At(const Int2& at) const { return samples[static_cast<std::size_t>(at.x + at.y * size.x)]; }
+    /// Null where there is none.
+    const Face* FaceAt(const Int2& at) const { return nearest[IndexOf(at)]; }
+    /// Where on a face the middle of a sample lies.
+    Vec2 UvAt(const Face& face, const Int2& at) const { return Lay(face).UvAt(at); }
 
     /// Whether nothing lies in front of a point on a surface.
     bool Sees(const Vec3& point, const Vec3& normal) const {
         constexpr float LiftInSamples = 1.5f;
         const Vec3 at = Project(point + normal * (LiftInSamples / scale));
-        return At(glm::clamp(Int2(at), Int2(0), size - 1)).depth >= at.z;
+        return depths[IndexOf(glm::clamp(Int2(at), Int2(0), size - 1))] >= at.z;
     }
 
 private:
-    void FitAround(const std::vector<Face>& faces) {
+    /// A face in samples, with its depth as z.
+    struct FlatFace {
+        Vec3 corner;
+        Vec3 u;
+        Vec3 v;
+
+        float Area() const { return u.x * v.y - u.y * v.x; }
+        Vec2 UvPerColumn() const { return Vec2(v.y, -u.y) / Area(); }
+        Vec2 UvAt(const Int2& at) const {
+            const Vec2 offset = Vec2(at) + 0.5f - Vec2(corner);
+            return Vec2(offset.x * v.y - offset.y * v.x, offset.y * u.x - offset.x * u.y) / Area();
+        }
+    };
+
+    std::size_t IndexOf(const Int2& at) const { return static_cast<std::size_t>(at.x + at.y * size.x); }
+    FlatFace Lay(const Face& face) const {
+        return {Project(face.corner), ProjectDirection(face.u), ProjectDirection(face.v)};
+    }
+
+    void FitAround(const std::deque<Face>& faces) {
         const Vec3 first = toView * faces.at(0).corner;
         Bounds seen{first, first};
         for (const Face& face : faces) {
@@ -104,24 +121,26 @@ private:
     }
 
     void Draw(const Face& face) {
-        const Vec3 u = ProjectDirection(face.u);
-        const Vec3 v = ProjectDirection(face.v);
-        const float area = u.x * v.y - u.y * v.x;
-        if (area <= 0) return;
+        const FlatFace flat = Lay(face);
+        if (flat.Area() <= 0) return;
 
         // A hair of overlap keeps rounding from opening cracks between faces.
         constexpr float Reach = 0.5005f;
-        const Vec3 corner = Project(face.corner);
+        const auto& [corner, u, v] = flat;
         const Int2 from = glm::max(Int2(corner + glm::min(u, 0.0f) + glm::min(v, 0.0f)), 0);
         const Int2 to = glm::min(Int2(corner + glm::max(u, 0.0f) + glm::max(v, 0.0f)), size - 1);
+        const Vec2 step = flat.UvPerColumn();
         for (int y = from.y; y <= to.y; ++y) {
-            for (int x = from.x; x <= to.x; ++x) {
-                const Vec2 offset = Vec2(x, y) + 0.5f - Vec2(corner);
-                const Vec2 uv = Vec2(offset.x * v.y - offset.y * v.x, offset.y * u.x - offset.x * u.y) / area;
-                if (std::abs(uv.x - 0.5f) > Reach || std::abs(uv.y - 0.5f) > Reach) continue;
-                const float depth = corner.z + uv.x * u.z + uv.y * v.z;
-                Sample& sample = samples[static_cast<std::size_t>(x + y * size.x)];
-                if (depth < sample.depth) sample = {depth, &face, uv};
+            const Vec2 start = flat.UvAt({from.x, y});
+            const std::size_t row = IndexOf({from.x, y});
+            for (int column = 0; column <= to.x - from.x; ++column) {
+                const float alongU = start.x + step.x * static_cast<float>(column);
+                const float alongV = start.y + step.y * static_cast<float>(column);
+                if (std::max(std::abs(alongU - 0.5f), std::abs(alongV - 0.5f)) > Reach) continue;
+                const float depth = corner.z + alongU * u.z + alongV * v.z;
+                if (depth >= depths[row + column]) continue;
+                depths[row + column] = depth;
+                nearest[row + column] = &face;
             }
         }
     }
@@ -130,7 +149,8 @@ private:
     glm::mat3 toView;
     Vec3 center;
     float scale = 1;
-    std::vector<Sample> samples;
+    std::vector<float> depths;
+    std::vector<const Face*> nearest;
 };
 
 Color Shade(const Face& face, const Vec2& uv, const DepthMap& sunMap, const Vec3& towardsSun) {
@@ -190,11 +210,11 @@ Picture Diorama::Draw(const Int2& size, const Viewpoint& view, const std::option
     Picture picture(size);
     for (int y = 0; y < sampleCount.y; ++y) {
         for (int x = 0; x < sampleCount.x; ++x) {
-            const DepthMap::Sample& sample = eyeMap.At({x, y});
-            if (!sample.face) continue;
+            const Face* face = eyeMap.FaceAt({x, y});
+            if (!face) continue;
+            const Color sample = Shade(*face, eyeMap.UvAt(*face, {x, y}), sunMap, towardsSun);
             Color& pixel = picture.At(x / SamplesPerSide, y / SamplesPerSide);
-            pixel =
-                pixel + Shade(*sample.face, sample.uv, sunMap, towardsSun) * (1.0f / (SamplesPerSide * SamplesPerSide));
+            pixel = pixel + sample * (1.0f / (SamplesPerSide * SamplesPerSide));
         }
     }
     return picture;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <optional>
 
 #include "engine/math/Bounds.h"
@@ -52,7 +53,8 @@ public:
     Picture Draw(const Int2& size, const Viewpoint& view, const std::optional<Framing>& framing = {}) const;
 
 private:
-    std::vector<Face> faces;
+    /// A map has hundreds of thousands, which a vector would copy again and again.
+    std::deque<Face> faces;
 };
 
 }  // namespace Rubbleyard

@@ -57,6 +57,7 @@ std::vector<std::uint8_t> WavHeader(std::size_t sampleCount) {
 }  // namespace
 
 float Glide::At(float progress) const {
+    if (values.size() == 1) return values.front();
     // Pitch is heard in ratios.
     return Along(values, progress, [](float from, float to, float t) { return from * std::pow(to / from, t); });
 }
@@ -92,7 +93,11 @@ Sound Sound::FadeIn(float seconds) const {
 }
 
 Sound Sound::FadeOut(float seconds) const {
-    return Reversed().FadeIn(seconds).Reversed();
+    Sound result = *this;
+    for (std::size_t left = 0; left < std::min(SampleCount(seconds), samples.size()); ++left) {
+        result.samples[samples.size() - 1 - left] *= static_cast<float>(left) / SampleRate / seconds;
+    }
+    return result;
 }
 
 Sound Sound::Envelope(const std::vector<float>& levels) const {

@@ -22,7 +22,10 @@ public:
     explicit Filter(float resonance) : damping(1 / resonance) {}
 
     Bands Step(float input, float frequency) {
-        const float rate = std::tan(Pi * std::min(frequency, HighestCutoff) / Sound::SampleRate);
+        if (frequency != tunedTo) {
+            tunedTo = frequency;
+            rate = std::tan(Pi * std::min(frequency, HighestCutoff) / Sound::SampleRate);
+        }
         const float high = (input - (damping + rate) * bandState - lowState) / (1 + rate * (damping + rate));
         const float band = rate * high + bandState;
         const float low = rate * band + lowState;
@@ -33,6 +36,8 @@ public:
 
 private:
     float damping;
+    float tunedTo = 0;
+    float rate = 0;
     float bandState = 0;
     float lowState = 0;
 };
