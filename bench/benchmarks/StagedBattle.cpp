@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Time.h"
 #include "game/characters/CharacterAutoSpawner.h"
+#include "game/characters/RagdollDrag.h"
 #include "game/characters/TPSWeaponeController.h"
 #include "game/player/CameraFreelookController.h"
 #include "game/player/HealthManager.h"
@@ -19,6 +20,10 @@ namespace Rubbleyard {
 namespace {
 
 using Kelmora::VoxelObject;
+
+/// A hard knock lays a character out for good, though alive. It is left to lie as long as the dead do on average.
+constexpr float LongestFall = 4;
+constexpr float SecondsLeftLying = 10;
 
 constexpr int FramesPerRocket = 50;
 constexpr float RocketRun = 4;
@@ -72,7 +77,7 @@ StagedBattle::StagedBattle() {
     // The spawner goes on clearing the dead away, but its replacements would come too late.
     CharacterAutoSpawner& spawner = *CharacterAutoSpawner::Instance();
     spawner.maxSpawn = 0;
-    fighters = spawner.spawnedList;
+    for (const Ref<HumanAiController>& resident : spawner.spawnedList) fighters.push_back({resident});
 
     launcher = SpecialGuns::Launcher().Instantiate().Require<RocketLaucher>();
     launcher->Object().Hide();
@@ -84,6 +89,7 @@ StagedBattle::StagedBattle() {
 }
 
 void StagedBattle::RunFrame() {
+    DismissCasualties();
     Reinforce();
     Drive();
     if (frame++ % FramesPerRocket == 0) FireRocket();
@@ -95,24 +101,36 @@ void StagedBattle::RunFrame() {
     tally.blasts += wasFlying && !rocket;
 }
 
-int StagedBattle::ArmedFighters() const {
-    return static_cast<int>(std::ranges::count_if(fighters, [](const Ref<HumanAiController>& fighter) {
-        return fighter && fighter->isAlive() && fighter->tpsWpControler->currentWeapone;
+int StagedBattle::ActiveFighters() const {
+    return static_cast<int>(std::ranges::count_if(fighters, [](const Fighter& fighter) {
+        const Ref<HumanAiController>& ai = fighter.ai;
+        return ai && ai->isAlive() && ai->ragdollFilter->IsOnItsFeet() && ai->tpsWpControler->currentWeapone;
     }));
 }
 
+void StagedBattle::DismissCasualties() {
+    for (auto& [ai, secondsDown] : fighters) {
+        if (!ai) continue;
+        secondsDown = ai->ragdollFilter->IsOnItsFeet() ? 0 : secondsDown + Time::PhysicsStep;
+        if (secondsDown > LongestFall) {
+            ai->tpsWpControler->DropWp();
+            ai->Object().DestroyAfter(SecondsLeftLying);
+        }
+        if (secondsDown > LongestFall || !ai->isAlive()) ai = nullptr;
+    }
+    tally.casualties += static_cast<int>(std::erase_if(fighters, [](const Fighter& fighter) { return !fighter.ai; }));
+}
+
 void StagedBattle::Reinforce() {
-    tally.deaths += static_cast<int>(
-        std::erase_if(fighters, [](const Ref<HumanAiController>& fighter) { return !fighter || !fighter->isAlive(); }));
-    for (const Ref<HumanAiController>& fighter : fighters) {
-        if (fighter->currentState && !fighter->tpsWpControler->currentWeapone) Arm(*fighter);
+    for (const auto& [ai, secondsDown] : fighters) {
+        if (ai && ai->currentState && !ai->tpsWpControler->currentWeapone) Arm(*ai);
     }
     CharacterAutoSpawner& spawner = *CharacterAutoSpawner::Instance();
     while (std::ssize(fighters) < Fighters) {
         const Vec3 place = random.Pick(spawner.transforms)->Position() + Horizontal(random.InsideUnitSphere());
         SceneObject& recruit = random.Pick(spawner.avaiableCharacterToSpawn).Instantiate({place});
-        fighters.emplace_back(recruit.Require<HumanAiController>());
-        spawner.spawnedList.push_back(fighters.back());
+        fighters.push_back({recruit.Require<HumanAiController>()});
+        spawner.spawnedList.push_back(fighters.back().ai);
         SpawnObjectManager::Instance()->SpawnedCharacters.emplace_back(recruit);
     }
 }

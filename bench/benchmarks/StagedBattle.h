@@ -11,14 +11,14 @@
 namespace Rubbleyard {
 
 /// The town at its busiest: twenty armed characters fight, a car laps the square, and every second a rocket is fired
-/// into a building. Whoever dies is replaced at once, and so is a car that is wrecked or stuck.
+/// into a building. Whoever dies or stays down is replaced, and so is a car that is wrecked or stuck.
 class StagedBattle {
 public:
     static constexpr int Fighters = 20;
 
     /// What has happened so far, to show that the load was real.
     struct Tally {
-        int deaths = 0;
+        int casualties = 0;
         int rockets = 0;
         /// Rockets that went off within their time of flight.
         int blasts = 0;
@@ -29,10 +29,17 @@ public:
 
     /// One frame, with one physics step. Throws on an uncaught failure.
     void RunFrame();
-    int ArmedFighters() const;
+    /// Those who are armed and on their feet.
+    int ActiveFighters() const;
     const Tally& Counts() const { return tally; }
 
 private:
+    struct Fighter {
+        Ref<HumanAiController> ai;
+        float secondsDown = 0;
+    };
+
+    void DismissCasualties();
     void Reinforce();
     void ReplaceCar();
     void Drive();
@@ -43,7 +50,7 @@ private:
     Tally tally;
     int frame = 0;
 
-    std::vector<Ref<HumanAiController>> fighters;
+    std::vector<Fighter> fighters;
 
     Ref<VoxelVehicle> car;
     int corner = 0;

@@ -31,7 +31,7 @@ void Battle(benchmark::State& state) {
     StagedBattle battle;
     std::vector<double> times;
     std::vector<double> wallTimes;
-    double armed = 0;
+    double fighting = 0;
     double awake = 0;
     const double physicsBefore = Physics::Stats().stepSeconds;
     const ProcessWatch allThreads;
@@ -41,7 +41,7 @@ void Battle(benchmark::State& state) {
         battle.RunFrame();
         times.push_back(watch.Milliseconds());
         wallTimes.push_back(wall.Milliseconds());
-        armed += battle.ArmedFighters();
+        fighting += battle.ActiveFighters();
         awake += static_cast<double>(Physics::Stats().awakeBodies);
     }
     const double total = std::accumulate(times.begin(), times.end(), 0.0);
@@ -53,9 +53,9 @@ void Battle(benchmark::State& state) {
         {"physics_share", (Physics::Stats().stepSeconds - physicsBefore) * 1e3 / total},
         {"wall_p99_ms", Percentile(wallTimes, 0.99)},
         {"workers_ms", perFrame(allThreads.Milliseconds() - total)},
-        {"armed", perFrame(armed)},
+        {"fighting", perFrame(fighting)},
         {"awake_bodies", perFrame(awake)},
-        {"deaths", battle.Counts().deaths},
+        {"casualties", battle.Counts().casualties},
         {"blasts", battle.Counts().blasts},
         {"metres_driven", battle.Counts().metresDriven},
     };
@@ -136,7 +136,7 @@ void Overlook(PlayerDriver& game, const Vec3& standpoint) {
 
 /// Draws every other frame at the default quality, and reports the most that each pass took. The processor time is that
 /// of all threads, so it holds a software rasteriser's.
-void MeasureDrawing(benchmark::State& state, Driver& game) {
+void MeasureDrawing(benchmark::State& state, const std::function<void()>& runFrame) {
     constexpr int WarmUpPictures = 32;
     ScreenCapture screen(Use<Display>().WindowSize());
     int triangles = 0;
@@ -150,7 +150,8 @@ void MeasureDrawing(benchmark::State& state, Driver& game) {
     };
     for (int picture = 0; picture < WarmUpPictures; ++picture) draw();
     for ([[maybe_unused]] auto picture : state) {
-        game.RunFrames(2);
+        runFrame();
+        runFrame();
         state.SetIterationTime(draw() / 1e3);
     }
     state.counters = {{"triangles", triangles}, {"shadow_triangles", shadowTriangles}};
@@ -162,7 +163,7 @@ void Drawing(benchmark::State& state) {
     PlayerDriver game;
     Overlook(game, Standpoints.at(state.range(0)));
     game.PushStick({0, 1});
-    MeasureDrawing(state, game);
+    MeasureDrawing(state, [&] { game.RunFrames(); });
 }
 
 void DrawingTheSpawnPanel(benchmark::State& state) {
@@ -170,7 +171,12 @@ void DrawingTheSpawnPanel(benchmark::State& state) {
     Overlook(game, {0, 0, -7});
     game.Tap("Spawn");
     game.Wait(1);
-    MeasureDrawing(state, game);
+    MeasureDrawing(state, [&] { game.RunFrames(); });
+}
+
+void DrawingTheFight(benchmark::State& state) {
+    StagedBattle battle;
+    MeasureDrawing(state, [&] { battle.RunFrame(); });
 }
 
 BENCHMARK(TownBuild)->Iterations(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
@@ -178,6 +184,7 @@ BENCHMARK(IdleTown)->Arg(1)->Arg(10)->Iterations(900)->Unit(benchmark::kMillisec
 BENCHMARK(Battle)->Iterations(FramesPerMinute)->Unit(benchmark::kMillisecond);
 BENCHMARK(Endurance)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(Drawing)->DenseRange(0, 4)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawingTheFight)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawingTheSpawnPanel)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -160,7 +160,7 @@ Model CutPart(const Model& figure, Bone bone) {
 void AddCharacter(AssetList& assets, const std::string& name, Model (*draw)()) {
     for (int bone = 0; bone < BoneCount; ++bone) {
         assets.AddModel(name + std::string(Bones[bone].name), [=] { return CutPart(draw(), static_cast<Bone>(bone)); },
-                        {.fragments = FragmentSize{1.8f, 2.8f}});
+                        {.fragments = FragmentSize{2.3f, 3.5f}});
     }
     const auto bust = [draw] { return draw().Carve({-9, 0, -9}, {9, Bones[Body].min.y - 1, 9}); };
     assets.AddIcon(name, bust, {.yaw = 22, .pitch = 10});

@@ -45,12 +45,15 @@ constexpr std::array<CharacterData::Part CharacterData::*, BoneCount> Records{
 
 /// In metres, on each side: limbs that only brush one another should not be in contact.
 constexpr float LimbClearance = 0.008f;
+/// A bullet takes about three fragments.
+constexpr float FleshCollisionStrength = 20;
 
 Kelmora::VoxelObject& AddPart(RagdollDrag& character, SceneObject& bone, const std::string& model, const Flesh& flesh) {
     Kelmora::VoxelObject& voxels = AddBreakable(bone, {model, MaterialLevel::human, flesh.mass});
     voxels.Object().SetLayer(Layers::BodyPart);
     voxels.meshOnly = false;
     voxels.useConvexCollider = true;
+    voxels.destructionGS->collisionStrength = FleshCollisionStrength;
     voxels.objectScale *= flesh.swell;
     // Fire burns at the part's origin.
     voxels.pivotType = Kelmora::PivotType::Center;

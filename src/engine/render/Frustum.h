@@ -16,11 +16,14 @@ public:
     }
 
     /// Never false for a box that can be seen, though near a corner it may be true for one that cannot.
-    bool MayShow(const Bounds& box) const {
-        return std::ranges::all_of(planes,
-                                   [centre = Vec4(box.Center(), 1), extents = box.Extents()](const Vec4& plane) {
-                                       return Dot(plane, centre) + Dot(glm::abs(Vec3(plane)), extents) >= 0;
-                                   });
+    /// With a `sweep`, the box counts wherever it is on that way.
+    bool MayShow(const Bounds& box, const Vec3& sweep = {}) const {
+        const Vec4 centre(box.Center(), 1);
+        const Vec3 extents = box.Extents();
+        return std::ranges::all_of(planes, [&](const Vec4& plane) {
+            const Vec3 inwards(plane);
+            return Dot(plane, centre) + Dot(glm::abs(inwards), extents) + std::max(Dot(inwards, sweep), 0.0f) >= 0;
+        });
     }
 
 private:

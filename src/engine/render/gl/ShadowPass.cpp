@@ -19,6 +19,8 @@ constexpr float ReachShare = 0.6f;
 constexpr float Spread = 1.25f;
 constexpr float HalfDepth = 120;
 constexpr float SmallestCasterTexels = 3;
+constexpr float DeepestFall = 8;
+constexpr float LowestSun = 0.05f;
 constexpr float NormalOffsetTexels = 1.1f;
 
 bool Casts(const MeshRenderer& renderer) {
@@ -26,6 +28,12 @@ bool Casts(const MeshRenderer& renderer) {
            std::ranges::any_of(renderer.materials, [](const MaterialPtr& material) {
                return material && material->blend == Blend::Opaque;
            });
+}
+
+/// Takes the shadow to end no lower than `DeepestFall` below both the eye and the caster.
+bool ShadowMayShow(const View& view, const Frustum& sight, const PlacedMesh& caster) {
+    const float fall = std::max(caster.bounds.max.y - view.list.eye.y, caster.bounds.Size().y) + DeepestFall;
+    return sight.MayShow(caster.bounds, -view.towardsSun * fall / std::max(view.towardsSun.y, LowestSun));
 }
 
 }  // namespace
@@ -53,8 +61,10 @@ void ShadowPass::Draw(const View& view, MeshCache& cache, PassStats& stats) {
     }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shown.framebuffer);
     glBlitFramebuffer(0, 0, mapSize, mapSize, 0, 0, mapSize, mapSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    const Frustum sight(view.worldToClip);
     for (const PlacedMesh& caster : casters) {
-        if (!still.IsKept(*caster.renderer)) DrawCaster(view, *caster.renderer, cache, stats);
+        if (still.IsKept(*caster.renderer) || !ShadowMayShow(view, sight, caster)) continue;
+        DrawCaster(view, *caster.renderer, cache, stats);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     Gl::SetWindingFor(Mat4(1));
