@@ -27,6 +27,14 @@ std::vector<Vec2> FilledPart(FillMethod method, float fill) {
     return fan;
 }
 
+/// The rectangle within a stroked shape that its stroke stays clear of, in half sizes, so that the rim of a large panel
+/// need not shade all of it. `edge` is as in `UiVertex`.
+Vec2 HoleIn(const Vec2& halfSize, const Vec3& edge) {
+    constexpr float CornerIntrusion = 0.3f;
+    constexpr float SoftEdge = 1;
+    return edge.y > 0 ? 1.0f - (edge.y + SoftEdge + edge.x * CornerIntrusion) / halfSize : Vec2();
+}
+
 }  // namespace
 
 void GraphicPainter::Begin() {
@@ -82,15 +90,24 @@ void GraphicPainter::PaintPatch(const UiImage& image, const Patch& patch, const 
     // One more pixel all round leaves room for a shape's soft edge.
     const Vec2 reach = sprite.isShape ? (halfSize + 1.0f) / halfSize : Vec2(1);
 
-    std::vector<UiVertex> fan;
-    for (const Vec2& corner : FilledPart(image.fillMethod, fill)) {
-        const Vec2 point = corner * reach;
-        const Vec2 share = (corner + 1.0f) / 2.0f;
-        fan.push_back({frame.ToScreen(point * frame.size / 2.0f), glm::mix(patch.uvMin, patch.uvMax, share),
-                       point * halfSize, halfSize, edge,
-                       Color32::From(color * Lerp(sprite.bottom, sprite.top, share.y))});
+    const auto addFan = [&](const std::vector<Vec2>& corners) {
+        std::vector<UiVertex> fan;
+        for (const Vec2& corner : corners) {
+            const Vec2 point = corner * reach;
+            const Vec2 share = (corner + 1.0f) / 2.0f;
+            fan.push_back({frame.ToScreen(point * frame.size / 2.0f), glm::mix(patch.uvMin, patch.uvMax, share),
+                           point * halfSize, halfSize, edge,
+                           Color32::From(color * Lerp(sprite.bottom, sprite.top, share.y))});
+        }
+        batch.AddFan(state, fan);
+    };
+    const Vec2 hole = HoleIn(halfSize, edge) / reach;
+    if (fill < 1 || std::min(hole.x, hole.y) <= 0) return addFan(FilledPart(image.fillMethod, fill));
+    for (std::size_t side = 0; side < Corners.size(); ++side) {
+        const Vec2& from = Corners[side];
+        const Vec2& to = Corners[(side + 1) % Corners.size()];
+        addFan({from, to, to * hole, from * hole});
     }
-    batch.AddFan(state, fan);
 }
 
 void GraphicPainter::PaintText(const UiText& label, const UiFrame& frame, const Color& color, StencilState stencil) {
