@@ -52,6 +52,26 @@ std::array<float, 4> Openness(const CellGrid& cells, const Int3& outside, const 
     return openness;
 }
 
+/// The first and last of the columns up to `lastColumn` at which `start + step * column` lies in the unit square.
+Int2 ColumnsOnFace(const Vec2& start, const Vec2& step, int lastColumn) {
+    // A hair of overlap keeps rounding from opening cracks between faces.
+    constexpr float Reach = 0.5005f;
+    constexpr Int2 None{0, -1};
+    float first = 0;
+    auto last = static_cast<float>(lastColumn);
+    for (int axis = 0; axis < 2; ++axis) {
+        const float toMiddle = 0.5f - start[axis];
+        if (step[axis] == 0) {
+            if (std::abs(toMiddle) > Reach) return None;
+            continue;
+        }
+        const float reach = std::copysign(Reach, step[axis]);
+        first = std::max(first, (toMiddle - reach) / step[axis]);
+        last = std::min(last, (toMiddle + reach) / step[axis]);
+    }
+    return first <= last ? Int2(std::ceil(first), last) : None;
+}
+
 /// The nearest face at each sample, looking one way.
 class DepthMap {
 public:
@@ -124,8 +144,6 @@ private:
         const FlatFace flat = Lay(face);
         if (flat.Area() <= 0) return;
 
-        // A hair of overlap keeps rounding from opening cracks between faces.
-        constexpr float Reach = 0.5005f;
         const auto& [corner, u, v] = flat;
         const Int2 from = glm::max(Int2(corner + glm::min(u, 0.0f) + glm::min(v, 0.0f)), 0);
         const Int2 to = glm::min(Int2(corner + glm::max(u, 0.0f) + glm::max(v, 0.0f)), size - 1);
@@ -133,11 +151,10 @@ private:
         for (int y = from.y; y <= to.y; ++y) {
             const Vec2 start = flat.UvAt({from.x, y});
             const std::size_t row = IndexOf({from.x, y});
-            for (int column = 0; column <= to.x - from.x; ++column) {
-                const float alongU = start.x + step.x * static_cast<float>(column);
-                const float alongV = start.y + step.y * static_cast<float>(column);
-                if (std::max(std::abs(alongU - 0.5f), std::abs(alongV - 0.5f)) > Reach) continue;
-                const float depth = corner.z + alongU * u.z + alongV * v.z;
+            const Int2 span = ColumnsOnFace(start, step, to.x - from.x);
+            for (int column = span.x; column <= span.y; ++column) {
+                const Vec2 uv = start + step * static_cast<float>(column);
+                const float depth = corner.z + uv.x * u.z + uv.y * v.z;
                 if (depth >= depths[row + column]) continue;
                 depths[row + column] = depth;
                 nearest[row + column] = &face;
