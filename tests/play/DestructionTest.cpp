@@ -86,7 +86,7 @@ TEST_F(Destruction, DebrisFillsItsHoleAndThenFallsAndVanishes) {
 }
 
 TEST_F(Destruction, AChimneyThatIsShotThroughDrops) {
-    StartPlaying(InFrontOf("Factory", 7));
+    StartPlaying(InFrontOf("Factory", 11));
     VoxelObject& factory = PieceNamed("Factory");
     const Vec3 top = std::ranges::max(CellsLeftOf(factory), {}, [](const Vec3& cell) { return cell.y; });
     const WeaponController& gun = Equip("Plasma rifle");
@@ -107,19 +107,20 @@ TEST_F(Destruction, AChimneyThatIsShotThroughDrops) {
     Screenshot("destruction-dropped");
 }
 
-TEST_F(Destruction, AHouseComesLooseOnlyBelowThirtyPercent) {
-    StartPlaying(InFrontOf("Cottage", 10));
-    VoxelObject& cottage = PieceNamed("Cottage");
-    const Bounds standing = cottage.meshFiler->WorldBounds();
-    const RigidBody& body = *cottage.ObjectPhysicsBody;
-    cottage.onDestructionPercentage.Add(
-        cottage, [&](const Vec3&, float, float left) { EXPECT_EQ(body.IsKinematic(), left >= 0.3f); });
+TEST_F(Destruction, ABuildingComesLooseOnlyBelowThirtyPercent) {
+    StartPlaying(InFrontOf("Shop", 8));
+    VoxelObject& shop = PieceNamed("Shop");
+    const Bounds standing = shop.meshFiler->WorldBounds();
+    const Vec3 corner{standing.min.x, standing.Center().y, standing.min.z};
+    const RigidBody& body = *shop.ObjectPhysicsBody;
+    shop.onDestructionPercentage.Add(
+        shop, [&](const Vec3&, float, float left) { EXPECT_EQ(body.IsKinematic(), left >= 0.3f); });
 
     const WeaponController& launcher = Equip("Rocket Launcher");
     for (int shot = 0; body.IsKinematic(); ++shot) {
         ASSERT_LT(shot, 25);
         if (shot == 2) Screenshot("destruction-ruin");
-        LookAt(CellNearest(cottage, standing.Center() + Vec3(shot % 2 == 0 ? -2 : 2, 1, 0)));
+        LookAt(CellNearest(shop, corner));
         WaitUntil([&] { return IsLoaded(launcher); });
         Tap("Attack");
         for (int frame = 0; frame < 1.5f * FramesPerSecond && body.IsKinematic(); ++frame) RunFrames();
