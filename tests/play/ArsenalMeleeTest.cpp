@@ -70,6 +70,7 @@ TEST_F(Arsenal, MeleeWeaponsBreakAWallAPropAndACharacterInFirstPerson) {
         LookAt(wall);
         FingerDown("Attack");
         WaitUntil([&] { return barn.GetVoxelCount() < barn.initialVoxelCount; }, 1);
+        Wait(0.3f);
         Screenshot(ShotName(name, "strikes"));
         FingerUp();
         Quit();
@@ -80,18 +81,21 @@ TEST_F(Arsenal, APossessedCharacterHitsWithEachMeleeWeaponButNeverItself) {
     for (const char* name : MeleeWeapons) {
         SCOPED_TRACE(name);
         StartPlaying({.scene = Scenes::ProvingGround});
-        const RagdollDrag& victim = SpawnCharacter("Zombie", Ahead(4.5f));
-        RagdollDrag& fighter = SpawnCharacter("Builder", Ahead(2, 0));
+        const std::array places{Ahead(4.5f, -1), Ahead(3.5f, 2), Ahead(2)};
+        const RagdollDrag& victim = SpawnCharacter("Zombie", places[0]);
+        const SceneObject& weapon = Spawn(name, places[1]);
+        const RagdollDrag& fighter = SpawnCharacter("Builder", places[2]);
         const int wholeVictim = VoxelsIn(victim.Object());
         const int wholeFighter = VoxelsIn(fighter.Object());
         Possess(fighter);
-        Equip(name, fighter.GetTransform().PointToWorld({1.3f, 0, 0.2f}));
+        PickUp(weapon);
 
         const auto toVictim = [&] { return Horizontal(victim.GetTransform().Position() - fighter.GetTransform().Position()); };
         LookAt(victim.GetTransform().Position() + Chest + Normalized(toVictim()) * 5.0f);
         PushStick({0, 1});
         WaitUntil([&] { return Length(toVictim()) < 1.4f; }, 3);
         ReleaseStick();
+        Drag(Spot::OnScreen(0.9f, 0.75f), Spot::OnScreen(0.55f, 0.75f));
         FingerDown("Attack");
         WaitUntil([&] { return VoxelsIn(victim.Object()) < wholeVictim; }, 3);
         Screenshot(ShotName(name, "third-person"));
@@ -123,8 +127,9 @@ TEST_F(Arsenal, ATapLeavesAMeleeWeaponHarmlessAndADragSwingsIt) {
     for (const char* name : MeleeWeapons) {
         SCOPED_TRACE(name);
         StartPlaying({.scene = Scenes::ProvingGround});
-        const Vec3 victimsPlace = Ahead(3.5f, 1.2f);
-        const SceneObject& weapon = Spawn(name, Ahead(3.5f, -1.2f));
+        const Vec3 right = MainCamera().GetTransform().Right();
+        const SceneObject& weapon = Spawn(name, Ahead(3.2f, -1.2f));
+        const Vec3 victimsPlace = Horizontal(CenterOf(weapon)) + right * 2.4f;
         const RagdollDrag& victim = SpawnCharacter("Zombie", victimsPlace);
         const int whole = VoxelsIn(victim.Object());
         Select(weapon);

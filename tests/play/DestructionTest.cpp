@@ -110,8 +110,7 @@ TEST_F(Destruction, AChimneyThatIsShotThroughDrops) {
 TEST_F(Destruction, ABuildingComesLooseOnlyBelowThirtyPercent) {
     StartPlaying(InFrontOf("Shop", 8));
     VoxelObject& shop = PieceNamed("Shop");
-    const Bounds standing = shop.meshFiler->WorldBounds();
-    const Vec3 corner{standing.min.x, standing.Center().y, standing.min.z};
+    const Vec3 foot = shop.meshFiler->WorldBounds().min;
     const RigidBody& body = *shop.ObjectPhysicsBody;
     shop.onDestructionPercentage.Add(
         shop, [&](const Vec3&, float, float left) { EXPECT_EQ(body.IsKinematic(), left >= 0.3f); });
@@ -120,7 +119,7 @@ TEST_F(Destruction, ABuildingComesLooseOnlyBelowThirtyPercent) {
     for (int shot = 0; body.IsKinematic(); ++shot) {
         ASSERT_LT(shot, 25);
         if (shot == 2) Screenshot("destruction-ruin");
-        LookAt(CellNearest(shop, corner));
+        LookAt(CellNearest(shop, foot));
         WaitUntil([&] { return IsLoaded(launcher); });
         Tap("Attack");
         for (int frame = 0; frame < 1.5f * FramesPerSecond && body.IsKinematic(); ++frame) RunFrames();
@@ -131,6 +130,7 @@ TEST_F(Destruction, ABuildingComesLooseOnlyBelowThirtyPercent) {
     Screenshot("destruction-loose");
     EXPECT_GT(Distance(body.Position(), frozenAt), 0.1f);
     Wait(3);
+    LookAt(body.WorldCenterOfMass());
     EXPECT_GT(body.WorldCenterOfMass().y, 0);
     Screenshot("destruction-fallen");
 }

@@ -107,6 +107,7 @@ void CreateYard(Example_Demo& demo) {
     ground.PaintDisc({}, 4, Palette::Sand);
     CreateLand(ground, std::array{Pedestal(targetFoot, 0.6f), Pedestal(parryFoot, 0.3f)});
 
+    SceneObject::Create("Sun", {}, Quat::Euler(48, 150, 0)).Add<Light>(LightKind::Sun);
     SceneObject& scenery = SceneObject::Create("Scenery");
     for (int tree = 0; tree < 12; ++tree) {
         const Quat heading = Quat::Euler(0, static_cast<float>(tree) * FullTurn / 12, 0);
@@ -143,7 +144,7 @@ void CreateControls(Example_Demo& demo) {
     demo.showButton = add("Show", Icons::Bolt, Ui::ButtonLook::Glass);
     demo.hideButton = add("Hide", Icons::Clear, Ui::ButtonLook::Glass);
     demo.characterIdleButton = add("Idle", Icons::Person, Ui::ButtonLook::Glass);
-    demo.characterHitButton = add("Hit", Icons::Fight, Ui::ButtonLook::Accent);
+    demo.characterHitButton = add("Hit", Icons::Blade, Ui::ButtonLook::Accent);
 }
 
 }  // namespace
@@ -154,8 +155,8 @@ void BuildBladeDemo() {
     demo.Object().Add<AudioListener>();
     CreateRobot(demo);
     CreateYard(demo);
-    demo.camera1 = CreateCamera("Idle camera", {-2.2f, 1.9f, 4.4f}, {0, 1.15f, 0.4f});
-    demo.camera2 = CreateCamera("Hit camera", {-1.6f, 2.9f, -2.9f}, {-0.1f, 0.9f, 0.9f});
+    demo.camera1 = CreateCamera("Idle camera", {-1.7f, 1.8f, 4.6f}, {0, 1.1f, 0.4f});
+    demo.camera2 = CreateCamera("Hit camera", {0.9f, 3.2f, 4.4f}, {-0.1f, 0.85f, 0.8f});
     demo.camera2->SetEnabled(false);
     CreateControls(demo);
 }

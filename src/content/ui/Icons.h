@@ -7,6 +7,7 @@ namespace Rubbleyard::Icons {
 
 inline const Sprite Add = Sprite::Glyph(0xe145);
 inline const Sprite Back = Sprite::Glyph(0xe5c4);
+inline const Sprite Blade = Sprite::Glyph(0xe3b8);
 inline const Sprite Bolt = Sprite::Glyph(0xea0b);
 inline const Sprite Brake = Sprite::Glyph(0xe54f);
 inline const Sprite Burst = Sprite::Glyph(0xe3e4);
@@ -44,6 +45,7 @@ inline const Sprite Play = Sprite::Glyph(0xe037);
 inline const Sprite Punch = Sprite::Glyph(0xea2c);
 inline const Sprite Reload = Sprite::Glyph(0xe5d5);
 inline const Sprite Right = Sprite::Glyph(0xe315);
+inline const Sprite Saw = Sprite::Glyph(0xf1f8);
 inline const Sprite Scope = Sprite::Glyph(0xe3b4);
 inline const Sprite Settings = Sprite::Glyph(0xe8b8);
 inline const Sprite Shapes = Sprite::Glyph(0xe574);

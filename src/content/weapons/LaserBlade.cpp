@@ -81,6 +81,8 @@ LaserSword& AddLaserBlade(SceneObject& hilt, const Color& color) {
 
     auto& blade = object.Add<LaserSword>();
     blade.curveScaleUp = {{0, 0}, {0.4f, 0.75f}, {1, 1}};
+    blade.lensMin = 30;
+    blade.lensMax = 45;
     blade.flickering = true;
     blade.flickMin = 0.85f;
     blade.lightMultiplier = 0.8f;

@@ -127,6 +127,7 @@ void BuildSaw(SceneObject& root) {
     SceneObject& blade = AddTrigger(root, "Blade", info.Mark("Bar") + Axis::Forward * size.z / 2.0f, size);
     blade.Add<ChainsawBladeCollision>().controller = saw;
     saw.detechtor = blade.GetTransform();
+    saw.attackSpriteUi = Icons::Saw;
     AddMotor(saw, info.Mark("Exhaust"));
 }
 
@@ -143,7 +144,7 @@ void BuildLightSaber(SceneObject& root) {
     blade.onTriggerEnter.Add(saber, &LightingSaber::OnSwordTrigger);
     saber.las = {blade};
     saber.attackSoundClip = blade.clipMove;
-    saber.attackSpriteUi = Icons::Fight;
+    saber.attackSpriteUi = Icons::Blade;
 }
 
 }  // namespace

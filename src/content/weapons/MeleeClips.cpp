@@ -28,7 +28,7 @@ SharedController Swinging(const KeyPose& ready, float seconds, std::vector<ClipD
 
 AnimatorState Shaking(std::string name, const Vec3& offset, float pitch, float shake) {
     constexpr float Beat = 0.035f;
-    constexpr float Yaw = -14;
+    constexpr float Yaw = -24;
     const SharedClip clip = MakeClip({.name = name,
                                       .loop = true,
                                       .length = 3 * Beat,
@@ -41,7 +41,7 @@ AnimatorState Shaking(std::string name, const Vec3& offset, float pitch, float s
 }  // namespace
 
 SharedController Smash(float seconds) {
-    return Swinging(Held({0.06f, -0.08f, 0.05f}, -48, 4, 8), seconds,
+    return Swinging(Held({0.04f, -0.04f, 0}, -58, 0, -32), seconds,
                     {{0.17f, Held({0.1f, 0.08f, -0.05f}, -88, 10)},
                      {0.33f, Held({-0.1f, -0.02f, 0.3f}, -20, -12, 14)},
                      {0.48f, Held({-0.14f, -0.14f, 0.22f}, -2, -18, 18)}});
@@ -49,15 +49,15 @@ SharedController Smash(float seconds) {
 
 SharedController Slash(float seconds) {
     return Swinging(Held({0.02f, -0.03f, 0}, -56, -4), seconds,
-                    {{0.15f, Held({0.14f, 0.22f, 0}, -48, 55)},
-                     {0.33f, Held({-0.24f, 0.2f, 0.3f}, -1, -1)},
-                     {0.52f, Held({-0.55f, -0.05f, 0.12f}, 42, -52)},
-                     {0.74f, Held({-0.4f, -0.08f, 0}, -35, -70)}});
+                    {{0.15f, Held({0.14f, 0.1f, 0}, -52, 55)},
+                     {0.33f, Held({-0.16f, 0.06f, 0.2f}, -19, -10)},
+                     {0.52f, Held({-0.36f, -0.06f, 0.08f}, 4, -68)},
+                     {0.74f, Held({-0.28f, -0.08f, 0}, -50, -75)}});
 }
 
 SharedController Saw() {
-    AnimatorState idling = Shaking("Idling", {0.02f, -0.12f, -0.03f}, -16, 0.0012f);
-    AnimatorState sawing = Shaking("Sawing", {-0.06f, -0.06f, 0.16f}, -13, 0.006f);
+    AnimatorState idling = Shaking("Idling", {0.06f, -0.08f, -0.08f}, -22, 0.0012f);
+    AnimatorState sawing = Shaking("Sawing", {0.03f, -0.03f, 0.1f}, -16, 0.006f);
     idling.transitions = {{sawing.name, {Condition::IsTrue(Chainsaw::SawingParameter)}}};
     sawing.transitions = {{idling.name, {Condition::IsFalse(Chainsaw::SawingParameter)}}};
     return MakeController(
