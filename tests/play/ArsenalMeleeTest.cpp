@@ -127,9 +127,10 @@ TEST_F(Arsenal, ATapLeavesAMeleeWeaponHarmlessAndADragSwingsIt) {
     for (const char* name : MeleeWeapons) {
         SCOPED_TRACE(name);
         StartPlaying({.scene = Scenes::ProvingGround});
-        const Vec3 right = MainCamera().GetTransform().Right();
+        const Quat heading = MainCamera().GetTransform().Rotation();
         const SceneObject& weapon = Spawn(name, Ahead(3.2f, -1.2f));
-        const Vec3 victimsPlace = Horizontal(CenterOf(weapon)) + right * 2.4f;
+        // What is lifted under a camera that looks down also moves away from it.
+        const Vec3 victimsPlace = Horizontal(CenterOf(weapon)) + heading * Vec3(2.4f, 0, 0.3f);
         const RagdollDrag& victim = SpawnCharacter("Zombie", victimsPlace);
         const int whole = VoxelsIn(victim.Object());
         Select(weapon);
@@ -139,8 +140,8 @@ TEST_F(Arsenal, ATapLeavesAMeleeWeaponHarmlessAndADragSwingsIt) {
         LookAt((CenterOf(weapon) + victimsPlace + Chest) / 2.0f);
         FingerDown(CenterOf(weapon));
         Wait(0.2f);
-        FingerSlide(CenterOf(weapon) + Axis::Up * 1.5f, 0.5f);
-        FingerSlide(Spot(victimsPlace + Axis::Up * 1.5f).Shifted(120, 0), 0.6f);
+        FingerSlide(CenterOf(weapon) + Axis::Up, 0.5f);
+        FingerSlide(Spot(victimsPlace + Axis::Up).Shifted(120, 0), 0.6f);
         Wait(0.3f);
         EXPECT_LT(VoxelsIn(victim.Object()), whole);
         FingerUp();

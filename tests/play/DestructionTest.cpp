@@ -126,7 +126,7 @@ TEST_F(Destruction, ABuildingComesLooseOnlyBelowThirtyPercent) {
     }
 
     const Vec3 frozenAt = body.Position();
-    Wait(0.6f);
+    Wait(0.25f);
     Screenshot("destruction-loose");
     EXPECT_GT(Distance(body.Position(), frozenAt), 0.1f);
     Wait(3);

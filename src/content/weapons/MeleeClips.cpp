@@ -50,8 +50,8 @@ SharedController Smash(float seconds) {
 SharedController Slash(float seconds) {
     return Swinging(Held({0.02f, -0.03f, 0}, -56, -4), seconds,
                     {{0.15f, Held({0.14f, 0.1f, 0}, -52, 55)},
-                     {0.33f, Held({-0.16f, 0.06f, 0.2f}, -19, -10)},
-                     {0.52f, Held({-0.36f, -0.06f, 0.08f}, 4, -68)},
+                     {0.33f, Held({-0.16f, 0.1f, 0.2f}, -10, -10)},
+                     {0.52f, Held({-0.36f, -0.02f, 0.08f}, 14, -66)},
                      {0.74f, Held({-0.28f, -0.08f, 0}, -50, -75)}});
 }
 
