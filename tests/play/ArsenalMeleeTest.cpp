@@ -141,9 +141,12 @@ TEST_F(Arsenal, ATapLeavesAMeleeWeaponHarmlessAndADragSwingsIt) {
         FingerDown(CenterOf(weapon));
         Wait(0.2f);
         FingerSlide(CenterOf(weapon) + Axis::Up, 0.5f);
-        FingerSlide(Spot(victimsPlace + Axis::Up).Shifted(120, 0), 0.6f);
+        constexpr Finger Aiming = 1;
+        FingerDown(victimsPlace + Axis::Up, Aiming);
+        FingerSlide(victimsPlace + Axis::Up + heading * Axis::Left * 0.4f, 0.6f);
         Wait(0.3f);
         EXPECT_LT(VoxelsIn(victim.Object()), whole);
+        FingerUp(Aiming);
         FingerUp();
         EXPECT_EQ(FindObject("Storm strike") != nullptr, name == MeleeWeapons.back());
         Wait(0.1f);

@@ -123,7 +123,7 @@ void BuildSaw(SceneObject& root) {
     root.Require<BoxCollider>().SetBox(housing.Size(), housing.Center());
 
     constexpr float Overreach = 0.3f;
-    const Vec3 size{0.14f, 0.2f, info.bounds.max.z + Overreach - housing.max.z};
+    const Vec3 size{0.26f, 0.3f, info.bounds.max.z + Overreach - housing.max.z};
     SceneObject& blade = AddTrigger(root, "Blade", info.Mark("Bar") + Axis::Forward * size.z / 2.0f, size);
     blade.Add<ChainsawBladeCollision>().controller = saw;
     saw.detechtor = blade.GetTransform();
