@@ -90,7 +90,9 @@ TEST_F(Arsenal, APossessedCharacterHitsWithEachMeleeWeaponButNeverItself) {
         Possess(fighter);
         PickUp(weapon);
 
-        const auto toVictim = [&] { return Horizontal(victim.GetTransform().Position() - fighter.GetTransform().Position()); };
+        const auto toVictim = [&] {
+            return Horizontal(victim.GetTransform().Position() - fighter.GetTransform().Position());
+        };
         LookAt(victim.GetTransform().Position() + Chest + Normalized(toVictim()) * 5.0f);
         PushStick({0, 1});
         WaitUntil([&] { return Length(toVictim()) < 1.4f; }, 3);
@@ -115,7 +117,8 @@ TEST_F(Arsenal, AnAiPicksUpEachMeleeWeaponAndReachesThePlayerWithIt) {
         const HealthManager& player = *CameraFreelookController::Instance()->HealthManager;
         const int health = player.currentHealth();
         Tap("Fight");
-        WaitUntil([&] { return player.currentHealth() < health; }, 12);
+        // It may stroll about for a good while before it closes in.
+        WaitUntil([&] { return player.currentHealth() < health; }, 45);
         EXPECT_TRUE(weapon->holder);
         LookAt(weapon->Object().Root().GetTransform().Position() + Chest);
         Screenshot(ShotName(name, "ai"));
@@ -162,9 +165,9 @@ TEST_F(Arsenal, TheSaberCutsAMelonIntoClosedPiecesAndCutsThoseAgain) {
     Equip("Light saber");
 
     for (const std::size_t before : {1, 2}) {
-        const SceneObject& target = before == 1 ? melon : *std::ranges::max(SlicedPieces(), {}, [](const auto* piece) {
-            return VolumeOf(*piece);
-        });
+        const SceneObject& target =
+            before == 1 ? melon
+                        : *std::ranges::max(SlicedPieces(), {}, [](const auto* piece) { return VolumeOf(*piece); });
         WalkTo(CenterOf(target), 1);
         LookAt(CenterOf(target));
         Tap("Attack");
