@@ -17,7 +17,7 @@ bool IsPlayerAlive() {
 }
 
 void DieByOwnRockets(PlayerDriver& player) {
-    player.Equip("Rocket Launcher");
+    player.Equip("Rocket launcher");
     player.LookAt(player.Ahead(0.8f));
     for (int rocket = 0; rocket < 20 && IsPlayerAlive(); ++rocket) {
         player.Hold("Attack", 0.3f);

@@ -123,7 +123,7 @@ TEST_F(Arsenal, ShotBarrelSetsOffItsNeighbourOneStepLater) {
     StartPlaying();
     std::vector<Ref<SceneObject>> barrels;
     for (SceneObject* root : RootObjects()) {
-        if (root->Name() == "Explosive Barrel") barrels.emplace_back(root);
+        if (root->Name() == "Explosive barrel") barrels.emplace_back(root);
     }
     std::ranges::stable_sort(barrels, {}, [](const auto& barrel) { return Distance(CenterOf(*barrel), Feet()); });
     Equip("Pistol");
@@ -141,7 +141,7 @@ TEST_F(Arsenal, ShotBarrelSetsOffItsNeighbourOneStepLater) {
 
 TEST_F(Arsenal, MineWaitsForAStepAndAirBombForAFall) {
     StartPlaying({.scene = Scenes::ProvingGround});
-    const Ref bomb = Spawn("Air Bomb", Ahead(0.5f, -4.5f));
+    const Ref bomb = Spawn("Air bomb", Ahead(0.5f, -4.5f));
     Wait(2);
     ASSERT_TRUE(bomb);
 
@@ -157,7 +157,7 @@ TEST_F(Arsenal, MineWaitsForAStepAndAirBombForAFall) {
     WaitUntil([&] { return !bomb; }, 3);
     EXPECT_EQ(player.currentHealth(), player.maxHealth - 600);
 
-    const Ref mine = Spawn("Land Mine");
+    const Ref mine = Spawn("Land mine");
     Wait(3);
     Screenshot("land-mine");
     ASSERT_TRUE(mine);
@@ -168,7 +168,7 @@ TEST_F(Arsenal, MineWaitsForAStepAndAirBombForAFall) {
 
 TEST_F(Arsenal, RocketsBreakABuildingAndKillACharacterBesideAProp) {
     StartPlaying();
-    const Ref launcher = Equip("Rocket Launcher").Require<RocketLaucher>();
+    const Ref launcher = Equip("Rocket launcher").Require<RocketLaucher>();
     const Kelmora::VoxelObject& hotel = VoxelsOf("Hotel");
     LookAt(CenterOf(hotel.Object()));
     Hold("Attack", 0.05f);

@@ -16,7 +16,7 @@ constexpr Vec3 Chest{0, 1.2f, 0};
 
 TEST_F(Arsenal, ThunderGunFlingsATreesFragmentsAndBowlsACharacterOver) {
     StartPlaying();
-    Equip("Thunder Gun");
+    Equip("Thunder gun");
     const Ref victim = Spawn("Chef", Ahead(4.4f)).Require<RagdollDrag>();
     Wait(1);
     const Vec3 stood = CenterOf(victim->Object());
@@ -47,7 +47,7 @@ TEST_F(Arsenal, ThunderGunFlingsATreesFragmentsAndBowlsACharacterOver) {
 
 TEST_F(Arsenal, LaserCutsAWallAPropAndACharacter) {
     StartPlaying({.scene = Scenes::ProvingGround});
-    const Ref laser = Equip("Laser Gun").Require<LaserGun>();
+    const Ref laser = Equip("Laser gun").Require<LaserGun>();
     const Ref wall = VoxelsOf("MetalWall");
     LookAt(CenterOf(wall->Object()));
     FingerDown("Attack");
@@ -96,7 +96,7 @@ TEST_F(Arsenal, FlamethrowerSetsACharacterAlightAndItsFlameEndsItself) {
 /// Whether something that only this gun makes is in the world.
 bool ShowsItsShot(const std::string& gun) {
     static const std::map<std::string, std::string> Signs{
-        {"Rocket Launcher", "Rocket"}, {"Thunder Gun", "Thunder"}, {"Laser Gun", "Beam"}, {"Flamethrower", "Flame"}};
+        {"Rocket launcher", "Rocket"}, {"Thunder gun", "Thunder"}, {"Laser gun", "Beam"}, {"Flamethrower", "Flame"}};
     return FindObject(Signs.at(gun)) != nullptr;
 }
 

@@ -115,7 +115,7 @@ TEST_F(Destruction, ABuildingComesLooseOnlyBelowThirtyPercent) {
     shop.onDestructionPercentage.Add(
         shop, [&](const Vec3&, float, float left) { EXPECT_EQ(body.IsKinematic(), left >= 0.3f); });
 
-    const WeaponController& launcher = Equip("Rocket Launcher");
+    const WeaponController& launcher = Equip("Rocket launcher");
     for (int shot = 0; body.IsKinematic(); ++shot) {
         ASSERT_LT(shot, 25);
         if (shot == 2) Screenshot("destruction-ruin");

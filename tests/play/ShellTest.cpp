@@ -74,7 +74,7 @@ TEST_F(Shell, ADeadPlayerRespawnsOrQuits) {
     const Ref<HealthManager> health = FindComponent<HealthManager>();
     const auto treadOnMinesUntilDead = [&] {
         for (int mines = 0; health->isAlive() && mines < 10; ++mines) {
-            const Ref<SceneObject> mine = Spawn("Land Mine", Ahead(2));
+            const Ref<SceneObject> mine = Spawn("Land mine", Ahead(2));
             Wait(1.5f);
             PushStick({0, 1});
             WaitUntil([&] { return !mine || !health->isAlive(); }, 3);

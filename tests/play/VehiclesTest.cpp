@@ -169,7 +169,7 @@ TEST_F(Vehicles, TheDriverIsPutOutOfAWreckWhichThenVanishes) {
     vehicle = Nearest("Racer", Feet()).Require<VoxelVehicle>();
     const Vec3 road = vehicle->GetTransform().PointToWorld({0, 0, 9});
     WalkTo(road, 4);
-    Spawn("Land Mine", road);
+    Spawn("Land mine", road);
     Take(vehicle->Object());
     OrbitTowards(road - Position());
     DriveAt(road, 8, [&] { return !vehicle->isAlive; });

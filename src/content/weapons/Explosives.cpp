@@ -147,15 +147,15 @@ Template<> TimedCharge() {
 }
 
 Template<> Mine() {
-    return {"Land Mine", BuildMine};
+    return {"Land mine", BuildMine};
 }
 
 Template<> Bomb() {
-    return {"Air Bomb", BuildBomb};
+    return {"Air bomb", BuildBomb};
 }
 
 Template<> Barrel() {
-    return {"Explosive Barrel", BuildBarrel};
+    return {"Explosive barrel", BuildBarrel};
 }
 
 std::vector<SpawnObject> Entries() {

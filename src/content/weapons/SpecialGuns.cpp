@@ -175,15 +175,15 @@ void BuildFlamethrower(SceneObject& root) {
 }  // namespace
 
 Template<> Launcher() {
-    return {"Rocket Launcher", BuildLauncher};
+    return {"Rocket launcher", BuildLauncher};
 }
 
 Template<> Thunder() {
-    return {"Thunder Gun", BuildThunderGun};
+    return {"Thunder gun", BuildThunderGun};
 }
 
 Template<> Laser() {
-    return {"Laser Gun", BuildLaserGun};
+    return {"Laser gun", BuildLaserGun};
 }
 
 Template<> Flamethrower() {
