@@ -9,19 +9,11 @@
 namespace Rubbleyard::Scenes {
 
 std::vector<SceneDesc> All() {
-    std::vector<SceneDesc> scenes;
-    scenes.push_back({"Splash", BuildSplashScene});
-
-    scenes.push_back({"Home", BuildHomeScene});
-
-    scenes.push_back({"Town", [] { BuildMap(TownPlan()); }});
-
-    scenes.push_back({"Proving ground", [] { BuildMap(ProvingGroundPlan()); }});
-
-    scenes.push_back({"Voxel demo", BuildVoxelDemo});
-
-    scenes.push_back({"Blade demo", BuildBladeDemo});
-    return scenes;
+    return {
+        {"Splash", BuildSplashScene},           {"Home", BuildHomeScene},
+        {"Town", [] { BuildMap(TownPlan()); }}, {"Proving ground", [] { BuildMap(ProvingGroundPlan()); }},
+        {"Voxel demo", BuildVoxelDemo},         {"Blade demo", BuildBladeDemo},
+    };
 }
 
 }  // namespace Rubbleyard::Scenes
