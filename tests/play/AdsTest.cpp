@@ -62,13 +62,13 @@ TEST_F(Ads, ASlowAppOpenAdvertisementLetsTheOpeningBarRunOut) {
     EXPECT_EQ(log.Count("Showing app open ad."), 0);
 }
 
-TEST_F(Ads, TheSpawnButtonBringsAPacedInterstitialAfterItsNotice) {
+TEST_F(Ads, TheFightButtonBringsAPacedInterstitialAfterItsNotice) {
     StartWithAds({.scene = Scenes::ProvingGround,
                   .files = {{std::string(RemoteConfigFile),
                              R"({"in_game_ads_enabled": true, "show_interstitial_ads_interval": "1"})"}}});
     WaitFor("Spawn");
     Wait(17);
-    Tap("Spawn");
+    Tap("Fight");
     EXPECT_TRUE(IsVisible("Ad notice"));
     Screenshot("ads-notice");
     EXPECT_NEAR(WaitUntil([] { return IsVisible("Interstitial ad"); }), 0.5f, 0.05f);
@@ -77,7 +77,7 @@ TEST_F(Ads, TheSpawnButtonBringsAPacedInterstitialAfterItsNotice) {
     Tap("Interstitial ad/Artwork");
     Tap("Close ad");
     EXPECT_NEAR(WaitUntil([] { return !IsVisible("Ad notice"); }), 0.5f, 0.05f);
-    EXPECT_TRUE(CanTap("CloseSpawnPanel"));
+    EXPECT_TRUE(CanTap("Joystick"));
     EXPECT_THAT(Events("InterClicked"), SizeIs(1));
 }
 

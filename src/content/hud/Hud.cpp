@@ -44,7 +44,8 @@ void AddMenu(MainCanvas& canvas, SpawnObjectManager& spawner) {
         Ui::MakeSelectable(add(Anchor::TopRight, 1, {.icon = Icons::Fight, .text = "Fight", .keys = {Key::B}}));
     spawner.showSpawnPanelButton =
         Ui::Clickable(add(Anchor::TopRight, 0, {Icons::Add, "Spawn", Ui::ButtonLook::Accent, {Key::Tab}}));
-    spawner.showSpawnPanelButton->callInterstitial = true;
+    // Between rounds, rather than in the middle of building something.
+    canvas.fightButton->callInterstitial = true;
 }
 
 void AddInteractButton(SceneObject& hud, InteractionManager& interactions) {
