@@ -195,6 +195,16 @@ TEST_F(Arsenal, RocketsBreakABuildingAndKillACharacterBesideAProp) {
     EXPECT_TRUE(IsHurt(crate));
 }
 
+TEST_F(Arsenal, ARocketFliesThroughAPickup) {
+    StartPlaying({.scene = Scenes::ProvingGround});
+    Equip("Rocket launcher");
+    const Vec3 display = Ref(FindObject("Pickup"))->GetTransform().Position() + Axis::Up * 1.3f;
+    LookAt(display);
+    Tap("Attack");
+    const Ref rocket = FindObject("Rocket");
+    WaitUntil([&] { return Distance(rocket->GetTransform().Position(), Feet()) > Distance(display, Feet()) + 2; }, 1);
+}
+
 TEST_F(Arsenal, EachExplosiveSetOffFromItsMenuHurtsAWallAPropAndACharacter) {
     for (const SpawnObject& entry : Explosives::Entries()) {
         const std::string name(entry.spawnObject.Name());

@@ -21,7 +21,7 @@ struct Viewpoint {
 };
 
 /// The usual view of a weapon: its right side, the muzzle raised.
-inline constexpr Viewpoint WeaponView{.yaw = 68, .pitch = 16, .roll = 24};
+inline constexpr Viewpoint WeaponView{.yaw = 62, .pitch = 16, .roll = 36};
 
 /// The part of a diorama that a picture shows.
 struct Framing {

@@ -150,6 +150,7 @@ void AddGuns(AssetList& assets) {
     assets.AddModel("MachineGun", MachineGun, Gun);
     assets.AddModel("Minigun", Minigun);
     assets.AddModel("MinigunBarrels", MinigunBarrels);
+    assets.AddModel("WholeMinigun", WholeMinigun);
     assets.AddIcon("Minigun", WholeMinigun, WeaponView);
     assets.AddModel("Shotgun", Shotgun, Gun);
     assets.AddModel("SniperRifle", SniperRifle, Gun);

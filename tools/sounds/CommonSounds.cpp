@@ -81,6 +81,44 @@ Sound Crumble(MaterialLevel material, int take) {
     return sound.Normalized().Drive(1.5f).Reverb(0.4f, 0.14f);
 }
 
+/// What rings or rustles is louder than a thud with the same peak.
+float TrimOf(MaterialLevel material) {
+    switch (material) {
+        case MaterialLevel::metal: return 0.6f;
+        case MaterialLevel::plant:
+        case MaterialLevel::extrame: return 0.7f;
+        case MaterialLevel::tree: return 0.8f;
+        default: return 1;
+    }
+}
+
+/// A heel, and the sole after it.
+Sound Step(int take) {
+    const float pitch = 1 + 0.1f * static_cast<float>(take);
+    const Sound scuff = (Noise(0.12f, take) + Crackle({700, 90}, 0.12f, take)).BandPass(900 * pitch, 0.8f);
+    return Thud(150 * pitch, 0.014f) + scuff.Decay(0.012f) + scuff.FadeIn(0.01f).Decay(0.02f).Delayed(0.045f) * 0.5f;
+}
+
+Sound Jump() {
+    return Step(0) + Noise(0.22f).BandPass({500, 1500}).Envelope({0, 1, 0.4f, 0}) * 1.2f;
+}
+
+Sound Landing() {
+    return Thud(130, 0.035f) + Step(0) * 0.7f + Step(2).Delayed(0.03f) * 0.7f;
+}
+
+Sound PickUp() {
+    return (Clack(900) + Clack(1400).Delayed(0.09f) * 0.8f).Reverb(0.2f, 0.1f);
+}
+
+Sound Throw() {
+    return Noise(0.26f).BandPass({700, 1700, 600}).Envelope({0, 1, 0.6f, 0.2f, 0});
+}
+
+Sound Hurt() {
+    return (Thud(190, 0.04f) + Saw({170, 95}, 0.2f).LowPass({1100, 300}, 2).Decay(0.04f) * 0.6f).Drive(2);
+}
+
 void AddTakes(AssetList& assets, const std::vector<AudioClip>& clips, const std::function<Sound(int)>& make,
               float loudness) {
     int take = 0;
@@ -93,13 +131,20 @@ void AddTakes(AssetList& assets, const std::vector<AudioClip>& clips, const std:
 }  // namespace
 
 void AddCommonSounds(AssetList& assets) {
-    assets.AddSound("Click", Click, 0.4f);
-    assets.AddSound("Spawn", Spawn, 0.6f);
+    assets.AddSound("Click", Click, 0.35f);
+    assets.AddSound("Spawn", Spawn, 0.3f);
     assets.AddSound("Reload", Reload, 0.6f);
+    assets.AddSound("Jump", Jump, 0.4f);
+    assets.AddSound("Landing", Landing, 0.5f);
+    assets.AddSound("PickUp", PickUp, 0.5f);
+    assets.AddSound("Throw", Throw, 0.28f);
+    assets.AddSound("Hurt", Hurt, 0.5f);
+    AddTakes(assets, CommonSounds::Steps(), Step, 0.3f);
     for (std::size_t level = 0; level < MaterialLevelCount; ++level) {
         const auto material = static_cast<MaterialLevel>(level);
-        AddTakes(assets, CommonSounds::Impacts(material), std::bind_front(Impact, material), 0.6f);
-        AddTakes(assets, CommonSounds::Crumbles(material), std::bind_front(Crumble, material), 0.75f);
+        const float trim = TrimOf(material);
+        AddTakes(assets, CommonSounds::Impacts(material), std::bind_front(Impact, material), 0.5f * trim);
+        AddTakes(assets, CommonSounds::Crumbles(material), std::bind_front(Crumble, material), 0.7f * trim);
     }
 }
 

@@ -12,7 +12,9 @@ Sound Explosion(float size, int seed) {
     const Sound roar = Rumble({1500, 380, 160, 90}, length, seed).Decay(0.24f * size);
     const Sound grit =
         Crackle({500, 120, 15}, length * 0.8f, seed).BandPass(1900, 0.8f).FadeIn(0.15f).Decay(0.35f * size);
-    return ((crack * 0.9f + thump + roar * 1.4f).Drive(3.5f) + grit.Delayed(0.2f) * 0.45f).Reverb(size, 0.22f);
+    const Sound blast = (crack * 0.9f + thump + roar * 1.4f).Drive(3.5f) + grit.Delayed(0.2f) * 0.45f;
+    // All are equally high at their peak, so a larger one can only be louder by being denser.
+    return blast.Reverb(size, 0.22f).Normalized().Drive(size * size);
 }
 
 Sound RocketLaunch() {
@@ -61,7 +63,7 @@ void AddExplosiveSounds(AssetList& assets) {
     assets.AddSound("LaserGun", LaserHum, 0.35f);
     assets.AddSound("Flamethrower", Ignition, 0.6f);
     assets.AddSound("FlameRoar", FlameRoar, 0.55f);
-    assets.AddSound("C4Tick", Beep, 0.3f);
+    assets.AddSound("C4Tick", Beep, 0.2f);
 }
 
 }  // namespace Rubbleyard

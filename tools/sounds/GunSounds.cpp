@@ -74,10 +74,10 @@ Sound PlasmaShot() {
 void AddGunSounds(AssetList& assets) {
     assets.AddSound("Pistol", PistolShot, 0.6f);
     assets.AddSound("Rifle", RifleShot, 0.65f);
-    assets.AddSound("MachineGun", MachineGunShot, 0.65f);
-    assets.AddSound("Minigun", MinigunShot, 0.55f);
-    assets.AddSound("Shotgun", ShotgunShot, 0.8f);
-    assets.AddSound("SniperRifle", SniperShot, 0.85f);
+    assets.AddSound("MachineGun", MachineGunShot, 0.9f);
+    assets.AddSound("Minigun", MinigunShot, 0.72f);
+    assets.AddSound("Shotgun", ShotgunShot, 1);
+    assets.AddSound("SniperRifle", SniperShot, 0.8f);
     assets.AddSound("PlasmaRifle", PlasmaShot, 0.55f);
 }
 

@@ -68,7 +68,7 @@ void AddMeleeSounds(AssetList& assets) {
     assets.AddSound("BladeHum", BladeHum, 0.22f);
     assets.AddSound("BladeSwing", BladeSwing, 0.55f);
     assets.AddSound("BladeSwitch", BladeSwitch, 0.55f);
-    assets.AddSound("BladeHit", BladeHit, 0.6f);
+    assets.AddSound("BladeHit", BladeHit, 0.4f);
 }
 
 }  // namespace Rubbleyard

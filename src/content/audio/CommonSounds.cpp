@@ -11,8 +11,11 @@ constexpr int TakeCount = 3;
 constexpr std::array<std::string_view, MaterialLevelCount> MaterialNames{"Leaves", "Flesh", "Wood",   "Plaster",
                                                                          "Brick",  "Metal", "Armour", "Earth"};
 
-std::vector<AudioClip> Takes(std::string_view kind, MaterialLevel material) {
-    const std::string_view name = MaterialNames.at(static_cast<std::size_t>(material));
+std::string_view NameOf(MaterialLevel material) {
+    return MaterialNames.at(static_cast<std::size_t>(material));
+}
+
+std::vector<AudioClip> Takes(std::string_view name, std::string_view kind) {
     std::vector<AudioClip> takes;
     for (int take = 1; take <= TakeCount; ++take) takes.push_back({fmt::format("Sounds/{}{}{}.wav", name, kind, take)});
     return takes;
@@ -20,12 +23,16 @@ std::vector<AudioClip> Takes(std::string_view kind, MaterialLevel material) {
 
 }  // namespace
 
+std::vector<AudioClip> Steps() {
+    return Takes("Foot", "Step");
+}
+
 std::vector<AudioClip> Impacts(MaterialLevel material) {
-    return Takes("Impact", material);
+    return Takes(NameOf(material), "Impact");
 }
 
 std::vector<AudioClip> Crumbles(MaterialLevel material) {
-    return Takes("Crumble", material);
+    return Takes(NameOf(material), "Crumble");
 }
 
 }  // namespace Rubbleyard::CommonSounds

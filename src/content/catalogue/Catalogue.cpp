@@ -1,5 +1,8 @@
 #include "content/catalogue/Catalogue.h"
 
+#include <algorithm>
+#include <array>
+
 #include "content/characters/Characters.h"
 #include "content/props/PropEntries.h"
 #include "content/props/Sliceables.h"
@@ -10,6 +13,12 @@
 #include "content/weapons/SpecialGuns.h"
 
 namespace Rubbleyard {
+namespace {
+
+/// What the maps' stands offer as rewards.
+constexpr std::array<std::string_view, 3> Prizes{"Minigun", "Plasma rifle", "Sniper rifle"};
+
+}  // namespace
 
 std::vector<SpawnObject> Catalogue() {
     std::vector<SpawnObject> items;
@@ -24,6 +33,7 @@ std::vector<SpawnObject> Catalogue() {
     add(Melee::Entries());
     add(Sliceables::Entries());
     add(Vehicles::CatalogueItems());
+    for (SpawnObject& item : items) item.rewardObject = std::ranges::count(Prizes, item.spawnObject.Name()) > 0;
     return items;
 }
 

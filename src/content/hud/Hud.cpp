@@ -30,6 +30,15 @@ CanvasGroup& AddScopeOverlay(SceneObject& hud) {
     return scope.Add<CanvasGroup>();
 }
 
+/// Reddens only the rim of the screen, so that a player under fire can still see.
+UiImage& AddBloodFlash(SceneObject& hud) {
+    constexpr float Overhang = 300;
+    constexpr float Depth = 90;
+    Sprite rim = Sprite::Outline(2 * Overhang, Overhang + Depth);
+    rim.blur = Overhang;
+    return Ui::AddImage(hud, "BloodFlash", UiBox::Fill(-Overhang), rim, Color::Hex(0xe0101a, 0));
+}
+
 void AddMenu(MainCanvas& canvas, SpawnObjectManager& spawner) {
     SceneObject& menu = Ui::AddGroup(canvas.Object(), "Menu");
     canvas.menuObject = menu;
@@ -85,14 +94,15 @@ void Create(SpawnObjectManager& spawner, InteractionManager& interactions) {
     SceneObject& hud = Ui::CreateCanvas("Hud", Theme::Order::Hud);
     MainCanvas& canvas = hud.Add<MainCanvas>();
     canvas.sniperHub = AddScopeOverlay(hud);
-    canvas.bloodFlash = Ui::AddImage(hud, "BloodFlash", UiBox::Fill(), Sprite::Box(), Color::Hex(0xc4121b, 0));
+    canvas.bloodFlash = AddBloodFlash(hud);
     canvas.controllerUiTransform = Ui::AddGroup(hud, "Controls");
     AddMenu(canvas, spawner);
     AddInteractButton(hud, interactions);
 
     interactions.UI = MakeForm<InteractiveMenuDirect>(hud.AddChild("ActionMenu"), MakeActionMenu);
     interactions.UI->Object().Hide();
-    spawner.panel = MakeForm<SpawnPanelDirect>(hud.AddChild("SpawnPanel"), MakeSpawnDrawer);
+    SceneObject& drawer = Ui::MakeCanvas(hud.AddChild("Drawer"), Theme::Order::Drawer);
+    spawner.panel = MakeForm<SpawnPanelDirect>(drawer.AddChild("SpawnPanel"), MakeSpawnDrawer);
     spawner.panel->Object().Hide();
     AddFloatingTexts(hud);
     spawner.guideObject = CreateGuide(spawner);

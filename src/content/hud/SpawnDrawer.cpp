@@ -13,7 +13,7 @@ namespace {
 
 constexpr float Top = 96;
 constexpr float Padding = 10;
-constexpr Vec2 TabSize{96, Theme::Target};
+constexpr Vec2 TabSize{98, Theme::Target};
 constexpr Vec2 ItemSize{112, 112};
 constexpr float Spacing = 6;
 /// Behind the icons, many of which are dark.
@@ -33,7 +33,7 @@ Template<> ItemButton() {
     return {"Item", [](SceneObject& root) {
                 auto& item = Ui::MakeSelectable<UIObjectSpawnSelectedButton>(
                     Ui::MakeButton(root, Sprite::Box(Theme::ControlRadius).Graded(Spotlight, Theme::Raised)));
-                item.iconObject = Ui::AddImage(root, "Icon", UiBox::Fill(4, 4, 4, 32), {});
+                item.iconObject = Ui::AddImage(root, "Icon", UiBox::Fill(4, 3, 4, 28), {});
                 item.nameLabel = Ui::AddLabel(root, "Label", UiBox::Fill(3, ItemSize.y - 34, 3, 3),
                                               {.size = 14, .style = FontStyle::Bold, .wrap = true});
                 item.rewardMark = AddRewardMark(root);
@@ -62,7 +62,7 @@ void AddTabs(SceneObject& header, SpawnPanel& panel) {
 
 void MakeSpawnDrawer(SceneObject& root, SpawnPanel& panel) {
     Ui::MakePanel(SetBox(root, UiBox::Row(Top, TabSize.y + ItemSize.y + 3 * Padding, Theme::Margin)),
-                  Theme::Window.WithAlpha(0.88f));
+                  Theme::Window.WithAlpha(1));
     panel.totalObjects = Catalogue();
     panel.itemButton = ItemButton();
 

@@ -14,9 +14,9 @@ constexpr std::string_view Sway = "Sway";
 constexpr std::string_view Tilt = "Tilt";
 constexpr std::string_view LeftReach = "Left reach";
 
-constexpr Vec3 HipPose{0.26f, -0.3f, 0.66f};
+constexpr Vec3 HipPose{0.24f, -0.34f, 0.74f};
 /// Puts the sight line of the guns' models on the eye's.
-constexpr Vec3 ScopePose{0, -0.195f, 0.5f};
+constexpr Vec3 ScopePose{0, -0.195f, 0.62f};
 /// An explosive flies the way it points, and its preview needs a rising arc.
 constexpr float LobPitch = -20;
 
@@ -112,13 +112,13 @@ SceneObject& AddArms(SceneObject& head, CameraFreelookController& rig) {
     SceneObject& tilt = firingArm.AddChild(std::string(Tilt));
     holder.RangedPosition = tilt.AddChild("Ranged").GetTransform();
     holder.StablePosition =
-        tilt.AddChild("Stable", {0.05f, 0, 0.05f}, Quat::Euler(RaisedBladePitch, 0, 0)).GetTransform();
+        tilt.AddChild("Stable", {0.07f, 0.04f, -0.03f}, Quat::Euler(RaisedBladePitch, 0, 0)).GetTransform();
     holder.ExplosivePosition =
-        tilt.AddChild("Explosive", {-0.04f, 0.07f, 0.06f}, Quat::Euler(LobPitch, 0, 0)).GetTransform();
+        tilt.AddChild("Explosive", {-0.02f, 0.11f, -0.02f}, Quat::Euler(LobPitch, 0, 0)).GetTransform();
 
     AddHand(sway, holder,
             {"RightHand", WeaponParts::Model, "Right reach", {0.3f, -0.31f, 0.62f}, {0.48f, -0.55f, 0.1f}});
-    AddHand(sway, holder, {"LeftHand", WeaponParts::Support, LeftReach, {-0.3f, -0.55f, 0.5f}, {-0.2f, -0.62f, 0.35f}});
+    AddHand(sway, holder, {"LeftHand", WeaponParts::Support, LeftReach, {-0.3f, -0.55f, 0.5f}, {-0.12f, -0.72f, 0.5f}});
     arms.SetLayerOfTree(Layers::FirstPersonWeapon);
     rig.fps_arm_animator = arms.Add<Animator>(ArmsController());
     return arms;

@@ -2,6 +2,7 @@
 
 #include "content/hud/FirstPersonPanel.h"
 #include "content/player/Arms.h"
+#include "content/player/PlayerSounds.h"
 #include "content/weapons/Guns.h"
 #include "engine/physics/CapsuleController.h"
 #include "engine/render/Camera.h"
@@ -50,6 +51,11 @@ CameraFreelookController& CreatePlayerRig(GameManager& game, float yaw) {
     rig.HealthManager->OnHealthChanged.Add(rig, &CameraFreelookController::OnHealthChanged);
     rig.weaponController = root.Add<FreeLookWeaponController>();
     rig.weaponController->defaultWeapone = Guns::Pistol();
+
+    // Apart from the rig, which is hidden while a character is possessed.
+    auto& sounds = SceneObject::Create("PlayerSounds").Add<PlayerSounds>();
+    sounds.game = game;
+    rig.HealthManager->OnHealthChanged.Add(sounds, &PlayerSounds::OnHealthChanged);
 
     game.freelookController = rig;
     game.FpsWpObject = AddArms(head, rig);

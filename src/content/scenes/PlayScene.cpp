@@ -82,7 +82,8 @@ void SetLayerRules() {
     // Rubble lands on the world, but trips nobody and does not jostle itself.
     Physics::SetLayerRules(Debris, {Debris, Player, CharacterCapsule, Limb, Shell, LaserSword, Unqueried},
                            LayerRule::Ignore);
-    Physics::SetLayerRules(Shell, {Shell, CharacterCapsule}, LayerRule::Ignore);
+    // Any trigger sets a shell off, and that of a pickup is mostly air.
+    Physics::SetLayerRules(Shell, {Shell, CharacterCapsule, Unqueried}, LayerRule::Ignore);
     Physics::SetLayerRule(CharacterCapsule, Limb, LayerRule::Ignore);
 }
 

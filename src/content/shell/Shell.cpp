@@ -65,7 +65,10 @@ void CreateShell() {
     SceneObject& shell = SceneObject::Create("Shell");
     shell.Add<Setting>();
     // Each scene's `Setting` sets the resolution anew, so each scene has to restore the player's choice.
-    shell.Add<Load_Settings>().isFirstScene = true;
+    auto& options = shell.Add<Load_Settings>();
+    options.isFirstScene = true;
+    // The corners are taken by buttons.
+    options.alignment = Anchor::Top;
     shell.Add<SettingFollower>();
     shell.Add<WindowFollower>();
     shell.Add<ConfirmDialogManager>();

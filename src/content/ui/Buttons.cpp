@@ -6,7 +6,7 @@ namespace Rubbleyard::Ui {
 namespace {
 
 constexpr float EdgeWidth = 2;
-constexpr float RoundCaptionSize = 13;
+constexpr float RoundCaptionSize = 12;
 
 Color InkOn(ButtonLook look) {
     return look == ButtonLook::Accent ? Theme::TextOnAccent : Theme::Text;
@@ -84,7 +84,7 @@ UiButton& AddIconButton(SceneObject& parent, std::string name, const UiBox& box,
     const bool captioned = !desc.text.empty();
     const UiBox iconBox = captioned ? Span({0.26f, 0.38f}, {0.74f, 0.86f}) : Span(Vec2(0.21f), Vec2(0.79f));
     AddImage(object, "Icon", iconBox, desc.icon, InkOn(desc.look));
-    if (captioned) AddCaption(object, Span({0.13f, 0.19f}, {0.87f, 0.41f}), desc, RoundCaptionSize);
+    if (captioned) AddCaption(object, Span({0.1f, 0.19f}, {0.9f, 0.41f}), desc, RoundCaptionSize);
     return MakeFacedButton(object, RoundFace(desc.look), desc);
 }
 

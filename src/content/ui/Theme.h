@@ -39,6 +39,7 @@ inline constexpr Vec2 BannerSize{420, 64};
 /// The sort orders of canvases.
 namespace Order {
 inline constexpr int Hud = 0;
+inline constexpr int Drawer = 5;
 inline constexpr int Guide = 10;
 inline constexpr int Windows = 20;
 inline constexpr int Loading = 40;

@@ -53,7 +53,7 @@ void BuildStand(SceneObject& root, const Offer& offer) {
 
 void PlacePickups(std::span<const Site> sites) {
     const Offer offers[] = {{Guns::Rifle(), "Rifle", false},
-                            {Guns::Minigun(), "Minigun"},
+                            {Guns::Minigun(), "WholeMinigun"},
                             {Guns::PlasmaRifle(), "PlasmaRifle"},
                             {Guns::SniperRifle(), "SniperRifle"}};
     for (std::size_t i = 0; i < sites.size(); ++i) {

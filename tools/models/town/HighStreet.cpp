@@ -47,7 +47,7 @@ Model Hotel() {
     hotel.Sign(Front, {0, 48}, 13, "HOTEL", Navy, Yellow);
 
     hotel.Box({-15, 56, -14}, {-5, 63, -5}, Cream).Box({-16, 64, -15}, {-4, 64, -4}, Slate);
-    hotel.Box({15, 56, 14}, {15, 72, 14}, White).Box({8, 67, 14}, {14, 71, 14}, Stripes(Along::Y, 2, Amber, Red));
+    hotel.Box({15, 56, 14}, {15, 72, 14}, White).Box({8, 67, 14}, {14, 71, 14}, Checks(2, Amber, Navy));
     hotel.Box({-15, 1, 0}, {-8, 5, 2}, DarkWood).Dot({-10, 6, 1}, Gold);
     return hotel;
 }
