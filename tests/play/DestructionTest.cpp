@@ -116,10 +116,13 @@ TEST_F(Destruction, ABuildingComesLooseOnlyBelowThirtyPercent) {
         shop, [&](const Vec3&, float, float left) { EXPECT_EQ(body.IsKinematic(), left >= 0.3f); });
 
     const WeaponController& launcher = Equip("Rocket launcher");
+    int voxelsBefore = 0;
     for (int shot = 0; body.IsKinematic(); ++shot) {
         ASSERT_LT(shot, 25);
         if (shot == 2) Screenshot("destruction-ruin");
-        LookAt(CellNearest(shop, foot));
+        // A rocket may fly past a thin remnant, so a miss is followed by a shot into the middle.
+        const bool missed = std::exchange(voxelsBefore, shop.GetVoxelCount()) == shop.GetVoxelCount();
+        LookAt(CellNearest(shop, missed ? shop.meshFiler->WorldBounds().Center() : foot));
         WaitUntil([&] { return IsLoaded(launcher); });
         Tap("Attack");
         for (int frame = 0; frame < 1.5f * FramesPerSecond && body.IsKinematic(); ++frame) RunFrames();

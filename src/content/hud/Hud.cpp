@@ -33,7 +33,7 @@ CanvasGroup& AddScopeOverlay(SceneObject& hud) {
 /// Reddens only the rim of the screen, so that a player under fire can still see.
 UiImage& AddBloodFlash(SceneObject& hud) {
     constexpr float Overhang = 300;
-    constexpr float Depth = 90;
+    constexpr float Depth = 150;
     Sprite rim = Sprite::Outline(2 * Overhang, Overhang + Depth);
     rim.blur = Overhang;
     return Ui::AddImage(hud, "BloodFlash", UiBox::Fill(-Overhang), rim, Color::Hex(0xe0101a, 0));
@@ -67,8 +67,9 @@ void AddInteractButton(SceneObject& hud, InteractionManager& interactions) {
 
 void AddFloatingTexts(SceneObject& hud) {
     // Texts start well below the logger and rise, which brings them out just above the middle of the screen.
+    SceneObject& notices = Ui::MakeCanvas(hud.AddChild("Notices"), Theme::Order::Notices);
     auto& logger =
-        Ui::AddGroup(hud, "FloatingTexts", UiBox::At(Anchor::Center, {0, 360}, {})).Add<ToastMessageLogger>();
+        Ui::AddGroup(notices, "FloatingTexts", UiBox::At(Anchor::Center, {0, 400}, {})).Add<ToastMessageLogger>();
     logger.newmessageObject = {"FloatingText", [](SceneObject& root) -> UiText& {
                                    return Ui::MakeLabel(SetBox(root, UiBox::Centered({800, 48})),
                                                         {.size = 32, .style = FontStyle::Bold, .shadow = true});

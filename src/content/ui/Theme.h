@@ -40,6 +40,7 @@ inline constexpr Vec2 BannerSize{420, 64};
 namespace Order {
 inline constexpr int Hud = 0;
 inline constexpr int Drawer = 5;
+inline constexpr int Notices = 6;
 inline constexpr int Guide = 10;
 inline constexpr int Windows = 20;
 inline constexpr int Loading = 40;
