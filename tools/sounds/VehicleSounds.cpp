@@ -38,7 +38,11 @@ Sound Wreck() {
         wreck.Add(Struck(pitch, {1, 2.8f, 5.4f, 8.9f}, 0.06f) * 0.25f, at);
         at *= 1.8f;
     }
-    return wreck.Add(Crackle({60, 15}, 2.5f).FadeOut(1.5f) * 0.2f).Reverb(0.9f, 0.2f).Normalized().Drive(2).FadeIn(0.001f);
+    return wreck.Add(Crackle({60, 15}, 2.5f).FadeOut(1.5f) * 0.2f)
+        .Reverb(0.9f, 0.2f)
+        .Normalized()
+        .Drive(2)
+        .FadeIn(0.001f);
 }
 
 }  // namespace

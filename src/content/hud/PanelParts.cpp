@@ -30,14 +30,14 @@ void AddAttackButtons(UserControllerInterface& panel) {
 }
 
 void AddAmmunitionCounter(SceneObject& parent, OnFootControls& counter) {
-    const UiBox box = UiBox::Inside(Anchor::TopRight, {Theme::Margin, Theme::Margin + Theme::Target + Theme::Gap}, {218, 66});
+    const UiBox box =
+        UiBox::Inside(Anchor::TopRight, {Theme::Margin, Theme::Margin + Theme::Target + Theme::Gap}, {218, 66});
     SceneObject& plate = Ui::AddImage(parent, "Ammunition", box, Ui::BoxFace(Ui::ButtonLook::Glass)).Object();
     counter.armorFrameObject = plate;
     counter.wpImage = Ui::AddImage(plate, "Gun", UiBox::Inside(Anchor::Left, {6, 0}, {76, 62}), {});
     counter.armor = Ui::AddLabel(plate, "Count", UiBox::Fill(86, 4, 12, 24),
                                  {.size = 30, .style = FontStyle::Bold, .alignment = Anchor::Right});
-    counter.wpName = Ui::AddLabel(plate, "Name", UiBox::Fill(80, 40, 12, 6),
-                                  {.size = 14, .alignment = Anchor::Right});
+    counter.wpName = Ui::AddLabel(plate, "Name", UiBox::Fill(80, 40, 12, 6), {.size = 14, .alignment = Anchor::Right});
     plate.Hide();
 }
 
