@@ -79,6 +79,15 @@ TEST_F(Arsenal, DiscardingAnExplosiveWhileAimingHidesItsPreviewAndLeavesItUnarme
     Wait(3);
     ASSERT_TRUE(grenade);
     EXPECT_FALSE(PreviewOf(*grenade).IsEnabled());
+
+    const Ref charge = Equip("C4", Ahead(-2.5f));
+    FingerDown("Attack");
+    RunFrames(3);
+    ASSERT_TRUE(PreviewOf(*charge).IsEnabled());
+    HealthManager& health = *FindComponent<HealthManager>();
+    health.TakeDamage(health.maxHealth);
+    RunFrames();
+    EXPECT_FALSE(PreviewOf(*charge).IsEnabled()) << "dying discards it too";
 }
 
 TEST_F(Arsenal, ChargeCountsDownOnItsDisplayAndWrecksABuilding) {

@@ -6,6 +6,7 @@
 #include "game/characters/RagdollDrag.h"
 #include "game/core/GameManager.h"
 #include "game/sandbox/InteractionManager.h"
+#include "game/vehicles/CameraFollow.h"
 #include "game/vehicles/VarduneCarController.h"
 #include "game/vehicles/VoxelTankController.h"
 #include "game/voxel/VoxelObject.h"
@@ -229,6 +230,29 @@ TEST_F(Vehicles, TakingAnotherLetsTheFirstGo) {
     EXPECT_FALSE(vehicle->isControlling);
     EXPECT_TRUE(taxi.isControlling);
     EXPECT_EQ(Mode(), ControlMode::Car);
+}
+
+TEST_F(Vehicles, TheDriverOfOneThatFallsOutOfTheWorldRespawns) {
+    StartPlaying({.scene = Scenes::ProvingGround});
+    Take(Nearest("Racer", Feet()));
+    vehicle->GetTransform().SetPosition({0, Physics::LowestHeight + 1, 0});
+    WaitFor("Joystick", 2);
+    EXPECT_FALSE(vehicle);
+    EXPECT_GT(Feet().y, -1);
+}
+
+using CameraFollowTest = WorldTest;
+
+TEST_F(CameraFollowTest, KeepsItsFirstOffsetAndTurnsToTheCar) {
+    Transform& car = SceneObject::Create("car").GetTransform();
+    SceneObject& camera = SceneObject::Create("camera", {0, 3, -4});
+    camera.Add<CameraFollow>().carTransform = car;
+    RunFrames();
+    car.SetPosition({10, 0, 0});
+    RunFrames();
+    EXPECT_THAT(camera.GetTransform().Position(), IsNear({0.4f, 3, -4}));
+    RunSeconds(5);
+    EXPECT_THAT(camera.GetTransform().Forward(), IsNear({0, -0.6f, 0.8f}, 0.01f));
 }
 
 }  // namespace

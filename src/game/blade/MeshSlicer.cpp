@@ -31,7 +31,8 @@ bool CanCut(const Mesh& mesh) {
 /// One cut: left is the plane's positive side.
 class Cut {
 public:
-    explicit Cut(const Plane& plane) : bladePlane(plane) {}
+    Cut(const Plane& plane, std::size_t corners)
+        : bladePlane(plane), leftSideMesher(corners), rightSideMesher(corners) {}
 
     void Sort(const Triangle& triangle, std::size_t submesh) {
         const auto onLeft = std::ranges::count_if(triangle, [this](const Corner& corner) { return IsLeft(corner); });
@@ -122,7 +123,7 @@ private:
 }  // namespace
 
 std::array<MeshPtr, 2> CutMesh(const Mesh& mesh, const Plane& plane, std::size_t capSubMesh) {
-    Cut cut(plane);
+    Cut cut(plane, mesh.indices.size());
     for (std::size_t submesh = 0; submesh < mesh.SubMeshCount(); ++submesh) {
         const std::span<const std::uint32_t> indices = mesh.Indices(submesh);
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {

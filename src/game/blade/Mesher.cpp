@@ -2,6 +2,14 @@
 
 namespace Rubbleyard::Tavrensk {
 
+Mesher::Mesher(std::size_t expectedVertices) {
+    mesh.positions.reserve(expectedVertices);
+    mesh.normals.reserve(expectedVertices);
+    mesh.uvs.reserve(expectedVertices);
+    mesh.tangents.reserve(expectedVertices);
+    mesh.colors.reserve(expectedVertices);
+}
+
 void Mesher::AddTriangle(const Triangle& triangle, std::size_t submesh) {
     if (submesh >= subIndices.size()) subIndices.resize(submesh + 1);
     for (const Corner& corner : triangle) {

@@ -22,6 +22,9 @@ using Triangle = std::array<Corner, 3>;
 /// A growing mesh in which no two triangles share a vertex.
 class Mesher {
 public:
+    /// Makes room in advance, since growing costs more than cutting does.
+    explicit Mesher(std::size_t expectedVertices = 0);
+
     void AddTriangle(const Triangle& triangle, std::size_t submesh);
     /// Finishes the mesh, with 32-bit indices if it needs them.
     MeshPtr GetMesh(std::string name) &&;

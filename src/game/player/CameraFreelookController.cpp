@@ -67,6 +67,8 @@ void CameraFreelookController::OnLateUpdate() {
 
 void CameraFreelookController::Attack(bool pressed) {
     WeaponController* weapon = weaponController->currentWeapone.Get();
+    // A release that found the hand empty must not reach the next weapon: a grenade would be thrown at once.
+    if (!weapon && !pressed) isAttack = false;
     if (!weapon || std::exchange(isAttack, pressed) == pressed) return;
     pressed ? weapon->SetAttack() : weapon->SetUnAttack();
 }

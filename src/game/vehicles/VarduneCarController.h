@@ -86,7 +86,6 @@ private:
 
     std::array<WheelCollider*, WheelCount> Wheels() const;
     void ReadButtons();
-    void StopCoasting();
 
     void GoForward() { Drive(1, maxSpeed); }
     void GoReverse() { Drive(-1, maxReverseSpeed); }
