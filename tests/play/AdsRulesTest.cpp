@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "game/ads/GoogleFirebase.h"
 #include "game/ads/MaxMediation.h"
+#include "game/core/EventData.h"
 #include "play/AdsTest.h"
 #include "services/Services.h"
 
@@ -84,6 +85,39 @@ TEST_F(Ads, ARewardClosedEarlyGetsNoAnswerAndFailedLoadsGrantNothing) {
     Wait(20);
     EXPECT_THAT(answers, ElementsAre(false));
     EXPECT_THAT(Events("RewardFaild"), SizeIs(testing::Gt(3)));
+}
+
+TEST_F(Ads, EachStepIsAnnouncedOnTheBus) {
+    Begin();
+    const Referent listener;
+    std::vector<std::string> heard;
+    for (const char* key : {"REWARD_OPEN", "REWARD_CLOSED", "REWARD_LOADED", "INTER_OPEN", "INTER_CLOSED",
+                            "INTER_LOADED", "BANNER_DISPLAYED"}) {
+        EventBus::AddListener(key, listener, [&heard, key](const EventData&) { heard.emplace_back(key); });
+    }
+    const auto watch = [&] {
+        Wait(4);
+        Tap("Close ad");
+        Wait(4);
+        return std::exchange(heard, {});
+    };
+    Tap("Reward");
+    EXPECT_THAT(watch(), ElementsAre("REWARD_OPEN", "REWARD_CLOSED", "REWARD_CLOSED", "REWARD_LOADED",
+                                     "BANNER_DISPLAYED", "BANNER_DISPLAYED"));
+    Wait(60);
+    Tap("Marked");
+    EXPECT_THAT(watch(), ElementsAre("INTER_OPEN", "INTER_CLOSED", "INTER_LOADED", "BANNER_DISPLAYED"));
+}
+
+TEST_F(Ads, TheNativeAdvertisementIsRetriedOnlyOnce) {
+    for (const int failures : {1, 2}) {
+        Begin({.prepare = [] { Conditions().noFill = true; }});
+        Wait(static_cast<float>(failures - 1) * Conditions().adLoadTime);
+        Conditions().noFill = false;
+        Wait(10);
+        Manager().ShowLoadingNative();
+        EXPECT_EQ(IsVisible("Native ad"), failures == 1);
+    }
 }
 
 TEST_F(Ads, TheBannerComesBackAfterADisplayFailure) {

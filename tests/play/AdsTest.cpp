@@ -101,6 +101,7 @@ TEST_F(Ads, APickupAndARespawnAreEarnedByWatchingToTheEnd) {
     Tap("Close ad");
     Wait(2);
     EXPECT_FALSE(IsPlayerAlive()) << "closed early";
+    Screenshot("ads-closed-early");
 
     Tap("Respawn");
     Wait(3.2f);
@@ -108,6 +109,8 @@ TEST_F(Ads, APickupAndARespawnAreEarnedByWatchingToTheEnd) {
     Tap("Close ad");
     WaitUntil(IsPlayerAlive, 2);
     WaitFor("Joystick", 1);
+    WaitUntil([] { return IsVisible("Banner ad"); }, 4);
+    Screenshot("ads-respawned");
     EXPECT_THAT(Events("ShowReward"), SizeIs(3));
 }
 
@@ -121,6 +124,7 @@ TEST_F(Ads, TheWholeGameCanBePlayedAfterAFailedFetch) {
     Tap("Respawn");
     WaitUntil(IsPlayerAlive, 2);
     WaitFor("Home");
+    Screenshot("ads-fetch-failed");
     Tap("Home");
     WaitFor("Yes");
     Tap("Yes");

@@ -1,5 +1,6 @@
 #include "game/ads/AppOpenAdController.h"
 
+#include "engine/scene/Time.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/Constant.h"
 #include "game/core/EventData.h"
@@ -39,6 +40,7 @@ void AppOpenAdController::OnLoadAnswer(std::shared_ptr<AppOpenAd> ad, const Serv
     if (!ad) return Log::Error("Unexpected error: App open ad load event fired with  null ad and null error.");
 
     EventBus::DispatchEvent(Constant::AOA_LOADED);
+    _expireTime = Time::RealNow() + TIMEOUT;
     _appOpenAd = std::move(ad);
     ListenTo(*_appOpenAd);
     if (Loading::Exists() && Loading::Instance()->isLoadingOpen) {

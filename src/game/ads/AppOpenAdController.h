@@ -27,6 +27,9 @@ private:
     void ListenTo(AppOpenAd& ad);
     void OnAppStateChanged(AppState state);
 
+    static constexpr double TIMEOUT = 4 * 60 * 60;
+    /// In real seconds. A held advertisement is shown past this time too, since nothing would load another.
+    double _expireTime = 0;
     std::shared_ptr<AppOpenAd> _appOpenAd;
 };
 

@@ -15,6 +15,8 @@ public:
     void InitializeAppOpenAds();
     void LoadAppOpenAds();
     void ShowAppOpenAds();
+    /// This holder never shows one of its own accord.
+    void ShowAdIfReady() {}
 
 private:
     void OnLoaded();
