@@ -23,6 +23,7 @@ public:
 
     Vec3 Center() const { return pill.Center(); }
 
+    /// Moves out of what it overlaps, but through nothing else: a load must not press it under the floor.
     void Escape() {
         bool stuck = true;
         for (int attempt = 0; stuck && attempt < MostEscapes; ++attempt) {
@@ -30,7 +31,7 @@ public:
             for (ColliderProxy* obstacle : obstacles) {
                 const std::optional<Separation> out = obstacle->Geometry().Penetration(pill);
                 if (!out || out->distance > -HarmlessOverlap) continue;
-                pill = pill.Moved(out->normal * -out->distance);
+                Advance(out->normal * -out->distance);
                 stuck = true;
             }
         }

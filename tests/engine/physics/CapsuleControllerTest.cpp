@@ -53,5 +53,11 @@ TEST_F(CapsuleControllerTest, GetsOutOfWhatItStartsInAndIgnoresWhatItsLayerDoes)
     EXPECT_THAT(WalkFrom({30.2f, 0, 0}, {}), IsNear({30.61f, 0, 0}, 0.05f));
 }
 
+TEST_F(CapsuleControllerTest, IsNotPressedThroughTheFloorAndCanWalkOutFromUnderALoad) {
+    AddBlock({0, 1.6f, 0}, {5, 2.6f, 5});
+    EXPECT_NEAR(WalkFrom({0, 0.02f, 0}, {}).y, 0, 0.05f);
+    EXPECT_GT(WalkFrom({0, 0.02f, 0}, {0, 0, 3}).z, 4);
+}
+
 }  // namespace
 }  // namespace Rubbleyard
