@@ -1,6 +1,8 @@
 #include "monkey/Gesture.h"
 
+#include "engine/base/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pointer.h"
 #include "game/sandbox/InteractionObject.h"
@@ -73,6 +75,7 @@ std::optional<Gesture> UseControl(RandomGenerator& random, float secondsOutOfPla
     }
     if (!chosen) return std::nullopt;
 
+    Log::Info("Frame {}: a finger on {}", Time::FrameCount(), PathOf(*chosen));
     const Vec2 point = Spot(*chosen).position;
     const float longestHold = HabitFor(*chosen).longestHold;
     if (longestHold == 0 && random.Real() > ShareHeld) return Tap(point);

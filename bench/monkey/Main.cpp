@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "monkey/CrashReport.h"
-#include "monkey/Hand.h"
+#include "monkey/Fingers.h"
 #include "monkey/Inspection.h"
 #include "monkey/Tally.h"
 #include "support/play/Driver.h"
@@ -31,12 +31,12 @@ struct Options {
 /// Returns the seconds spent in play.
 float Play(Driver& driver, const Options& options) {
     // The complement keeps the fingers' numbers apart from the world's.
-    Hand hand(~options.seed);
+    Fingers fingers(~options.seed);
     float inPlay = 0;
     float outOfPlay = 0;
     for (int frame = 2; frame <= options.seconds * Driver::FramesPerSecond; ++frame) {
         CrashReport::BeginFrame(frame);
-        hand.Move(outOfPlay);
+        fingers.Move(outOfPlay);
         driver.RunFrames();
         RequireFinitePoses();
         if (frame % FramesBetweenLooks != 0) continue;
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     commandLine.add_option("--seconds", options.seconds, "Of game time")
         ->capture_default_str()
         ->check(CLI::Range(1, 1000000));
-    commandLine.add_flag("--verbose", options.verbose, "Show the game's log");
+    commandLine.add_flag("--verbose", options.verbose, "Show the game's log and the controls touched");
     CLI11_PARSE(commandLine, argc, argv);
     return Rubbleyard::Run(options);
 }

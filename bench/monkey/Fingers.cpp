@@ -1,4 +1,4 @@
-#include "monkey/Hand.h"
+#include "monkey/Fingers.h"
 
 #include "engine/input/Input.h"
 
@@ -13,7 +13,7 @@ constexpr std::array FingerCounts{1, 1, 1, 2, 2, 3};
 
 }  // namespace
 
-void Hand::Move(float secondsOutOfPlay) {
+void Fingers::Move(float secondsOutOfPlay) {
     if (random.Index(FramesBetweenMoods) == 0) fingersInUse = random.Pick(FingerCounts);
     for (int id = 0; id < std::ssize(fingers); ++id) {
         Finger& finger = fingers[id];
@@ -25,7 +25,7 @@ void Hand::Move(float secondsOutOfPlay) {
     }
 }
 
-void Hand::Continue(int id) {
+void Fingers::Continue(int id) {
     Finger& finger = fingers[id];
     const auto [from, to, frames] = *finger.gesture;
     if (finger.framesDown == frames) {

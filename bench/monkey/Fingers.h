@@ -7,9 +7,9 @@
 namespace Rubbleyard {
 
 /// Up to three fingers, each going from one random gesture to the next.
-class Hand {
+class Fingers {
 public:
-    explicit Hand(std::uint64_t seed) : random(seed) {}
+    explicit Fingers(std::uint64_t seed) : random(seed) {}
 
     /// Gives the input the events of the next frame.
     void Move(float secondsOutOfPlay);
