@@ -1,23 +1,14 @@
 #pragma once
 
-#include <map>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "engine/scene/System.h"
+#include "engine/storage/PreferenceTable.h"
 
 namespace Rubbleyard {
 
 class DataFolder;
-
-using PreferenceValue = std::variant<int, std::string>;
-using PreferenceTable = std::map<std::string, PreferenceValue, std::less<>>;
-
-/// Reads the stored form, a JSON object of 32-bit integers and strings. Anything else gives nothing.
-std::optional<PreferenceTable> ParsePreferences(std::string_view text);
-std::string FormatPreferences(const PreferenceTable& table);
 
 /// Named integers and strings that last from one run to the next, reached as `Use<Preferences>()`.
 /// Changes reach the data folder by the end of their frame. A damaged file is set aside, and the table starts empty.
