@@ -178,6 +178,41 @@ TEST_F(Ads, TheAppOpenAdvertisementGreetsEachReturnOnceItHasLoaded) {
     EXPECT_EQ(log.Count("App open ad paid 2500 USD."), 2);
 }
 
+TEST_F(Ads, TheMediationsOwnAppOpenAdvertisementShowsOnRequestAndReloads) {
+    Begin();
+    Manager().maxMediation->openController->InitializeAppOpenAds();
+    for (int showing = 0; showing < 2; ++showing) {
+        Wait(2);
+        Manager().ShowAOA();
+        WaitFor("App-open ad/Close ad", 1);
+        Tap("Close ad");
+    }
+    EXPECT_EQ(log.Count("Load AOA "), 1);
+    EXPECT_EQ(log.Count("Loaded AOA "), 2);
+}
+
+TEST_F(Ads, BuyingThemOffHidesTheBannerAndMakesRewardsFree) {
+    Begin();
+    Manager().OnNoadsBuy();
+    Wait(61);
+    Tap("Marked");
+    Tap("Reward");
+    EXPECT_THAT(answers, ElementsAre(true));
+    EXPECT_FALSE(IsVisible("Banner ad") || IsVisible("Ad notice"));
+}
+
+TEST_F(Ads, TheNativeAdvertisementIsTriedAgainOnlyOnce) {
+    for (const int failures : {1, 2}) {
+        StartWithAds({.build = [] {}, .prepare = [] { Conditions().noFill = true; }});
+        Wait(Conditions().adLoadTime * (static_cast<float>(failures) + 0.6f));
+        Conditions().noFill = false;
+        Wait(10);
+        Manager().ShowLoadingNative();
+        RunFrames();
+        EXPECT_EQ(IsVisible("Native ad"), failures == 1);
+    }
+}
+
 TEST_F(Ads, NoFormIsShownAfterAConsentErrorOrWhereNoneIsRequired) {
     for (const bool error : {true, false}) {
         Start({.build = [] {},

@@ -99,5 +99,11 @@ TEST_F(AiRules, KnockedOverOnItsWayItGetsUpWhereItLiesAndWalksOn) {
     WaitUntil([&] { return Length(ai.agent->Velocity()) > 1; }, 1);
 }
 
+TEST_F(AiRules, OnlyWhatCanBeWalkedToIsAValidDestination) {
+    const HumanAiController& ai = AddAi(Ahead(0, 1));
+    WaitUntil([&] { return ai.IsValidDestinatin(Ahead(-4)); }, 2);
+    EXPECT_FALSE(ai.IsValidDestinatin(Ahead(500)));
+}
+
 }  // namespace
 }  // namespace Rubbleyard

@@ -11,6 +11,7 @@
 #include "game/characters/VoxelCharacterPath.h"
 #include "game/core/GameManager.h"
 #include "game/core/Setting.h"
+#include "game/sandbox/GiveWeapon.h"
 #include "game/voxel/VoxelCollider.h"
 #include "game/weapons/GunController.h"
 #include "game/weapons/InteractiveCollider.h"
@@ -207,6 +208,7 @@ TEST_F(CharacterRules, AWeaponHasOneHolderAndOnlyThatOneReloadsIt) {
     other.AttachWeapone(gun);
     Wait(1.5f);
     EXPECT_FALSE(Hand().currentWeapone);
+    EXPECT_FALSE(GiveWeapon(*gun)) << "nor through a menu that was left open";
     EXPECT_EQ(gun->holder.Get(), &other);
 
     other.DropWp();

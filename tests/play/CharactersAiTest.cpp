@@ -19,6 +19,7 @@ using Townsman = Ref<HumanAiController>;
 
 /// A little more than the auto spawner takes from one check to the next.
 constexpr float NextCheck = 21;
+constexpr float BattleTime = 5 * 60;
 
 std::vector<Townsman> Townsfolk() {
     std::vector<Townsman> list = CharacterAutoSpawner::Instance()->spawnedList;
@@ -176,11 +177,15 @@ TEST_F(Characters, ArmThemselvesInBattleAndKillEachOtherAndHurtThePlayer) {
         return std::ranges::count_if(fighters, [](const Townsman& one) { return !one || IsDead(one); });
     };
     Tap("Fight");
+    const double end = Time::Now() + BattleTime;
     WaitUntil([&] { return watch(), fallen() >= 1; }, 30);
     if (const Townsman seen = Spotted(25); seen && player.isAlive()) LookAt(ChestOf(seen));
     Screenshot("characters-battle");
     WaitUntil([&] { return watch(), fallen() >= 5 && foundAWeapon && player.currentHealth() < player.maxHealth; }, 90);
 
+
+    WaitUntil([&] { return limbs.Look(), Time::Now() > end; }, BattleTime);
+    EXPECT_EQ(FindComponents<RagdollDrag>().size(), Townsfolk().size()) << "no body is forgotten";
     EXPECT_LT(limbs.stretch, 0.25f);
     EXPECT_LT(limbs.speed, 25);
     EXPECT_LT(limbs.depth, 0.1f);

@@ -136,6 +136,18 @@ TEST_F(Vehicles, ACarReachesItsLimitReversesDriftsAndCoastsToRest) {
     EXPECT_TRUE(vehicle->Object().FindChild("Hint")->IsShown());
 }
 
+TEST_F(Vehicles, ACarSurvivesAWallAndBacksOutOfItsOwnDebris) {
+    StartPlaying({.scene = Scenes::ProvingGround});
+    Take(Roomiest("Racer"));
+    DriveAt(CenterOf(Nearest("MetalWall", Position())), 17, [&] { return IsHurt(vehicle->mainVoxelObject); });
+    Wait(1.5f);
+    const Vec3 crash = Position();
+    Hold("Reverse", 2);
+    EXPECT_GT(Distance(crash, Position()), 4);
+    EXPECT_TRUE(vehicle->isAlive);
+    EXPECT_GT(vehicle->GetTransform().Up().y, 0.95f);
+}
+
 TEST_F(Vehicles, ACarRamsACharacterAndAFence) {
     StartPlaying();
     vehicle = Nearest("Taxi", Feet()).Require<VoxelVehicle>();
@@ -230,6 +242,22 @@ TEST_F(Vehicles, TakingAnotherLetsTheFirstGo) {
     EXPECT_FALSE(vehicle->isControlling);
     EXPECT_TRUE(taxi.isControlling);
     EXPECT_EQ(Mode(), ControlMode::Car);
+}
+
+TEST_F(Vehicles, TakingOneLetsAPossessedCharacterGoWhoseDeathIsThenItsOwn) {
+    StartPlaying({.scene = Scenes::ProvingGround});
+    vehicle = Nearest("Racer", Feet()).Require<VoxelVehicle>();
+    WalkTo(Position(), 6);
+    RagdollDrag& character = SpawnCharacter("Builder", Ahead(2, -1.5f));
+    Possess(character);
+    Select(vehicle->Object());
+    WaitFor("Throttle");
+    EXPECT_FALSE(character.isControlling);
+
+    character.CharatcerDeath();
+    Hold("Throttle", 0.5f);
+    EXPECT_EQ(Mode(), ControlMode::Car);
+    EXPECT_GT(Speed(), 1);
 }
 
 TEST_F(Vehicles, TheDriverOfOneThatFallsOutOfTheWorldRespawns) {
