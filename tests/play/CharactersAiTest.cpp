@@ -183,7 +183,6 @@ TEST_F(Characters, ArmThemselvesInBattleAndKillEachOtherAndHurtThePlayer) {
     Screenshot("characters-battle");
     WaitUntil([&] { return watch(), fallen() >= 5 && foundAWeapon && player.currentHealth() < player.maxHealth; }, 90);
 
-
     WaitUntil([&] { return limbs.Look(), Time::Now() > end; }, BattleTime);
     EXPECT_EQ(FindComponents<RagdollDrag>().size(), Townsfolk().size()) << "no body is forgotten";
     EXPECT_LT(limbs.stretch, 0.25f);
