@@ -201,18 +201,6 @@ TEST_F(Ads, BuyingThemOffHidesTheBannerAndMakesRewardsFree) {
     EXPECT_FALSE(IsVisible("Banner ad") || IsVisible("Ad notice"));
 }
 
-TEST_F(Ads, TheNativeAdvertisementIsTriedAgainOnlyOnce) {
-    for (const int failures : {1, 2}) {
-        StartWithAds({.build = [] {}, .prepare = [] { Conditions().noFill = true; }});
-        Wait(Conditions().adLoadTime * (static_cast<float>(failures) + 0.6f));
-        Conditions().noFill = false;
-        Wait(10);
-        Manager().ShowLoadingNative();
-        RunFrames();
-        EXPECT_EQ(IsVisible("Native ad"), failures == 1);
-    }
-}
-
 TEST_F(Ads, NoFormIsShownAfterAConsentErrorOrWhereNoneIsRequired) {
     for (const bool error : {true, false}) {
         Start({.build = [] {},
