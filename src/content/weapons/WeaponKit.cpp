@@ -1,5 +1,7 @@
 #include "content/weapons/WeaponKit.h"
 
+#include <fmt/core.h>
+
 #include "content/characters/WeaponClips.h"
 #include "content/effects/Effects.h"
 #include "content/ui/Icons.h"

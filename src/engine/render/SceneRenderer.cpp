@@ -91,7 +91,7 @@ private:
     }
 
     void DrawCamera(const Camera& camera, bool isFirst) {
-        const View view(camera, stats.targetSize);
+        const CameraView view(camera, stats.targetSize);
         glEnable(GL_DEPTH_TEST);
         if (isFirst) shadows.Draw(view, cache, stats.shadows);
 

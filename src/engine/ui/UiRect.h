@@ -10,7 +10,9 @@ enum class Anchor { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bot
 /// The place as shares of the width and the height, from the bottom left.
 constexpr Vec2 AnchorPoint(Anchor anchor) {
     const int index = static_cast<int>(anchor);
-    return {static_cast<float>(index % 3) / 2, 1 - static_cast<float>(index / 3) / 2};
+    const int column = index % 3;
+    const int row = index / 3;
+    return {static_cast<float>(column) / 2, 1 - static_cast<float>(row) / 2};
 }
 
 /// Where a rectangle lies in its parent's, in canvas units with y up. The anchors span a part of the parent, which

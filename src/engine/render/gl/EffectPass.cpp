@@ -53,7 +53,7 @@ EffectPass::EffectPass() : program(VertexShader, FragmentShader), stamps(MakeSta
     Gl::SetAttribute(2, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, color));
 }
 
-void EffectPass::Draw(const View& view, PassStats& stats) {
+void EffectPass::Draw(const CameraView& view, PassStats& stats) {
     struct Placed {
         const DrawList::Quad* quad;
         float distance;

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/gl/CameraView.h"
 #include "engine/render/gl/Gl.h"
-#include "engine/render/gl/View.h"
 #include "engine/ui/paint/GlyphAtlas.h"
 
 namespace Rubbleyard {
@@ -14,7 +14,7 @@ class EffectPass {
 public:
     EffectPass();
 
-    void Draw(const View& view, PassStats& stats);
+    void Draw(const CameraView& view, PassStats& stats);
 
 private:
     struct Vertex {

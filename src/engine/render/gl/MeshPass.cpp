@@ -54,7 +54,7 @@ struct LightUniforms {
     std::size_t count = 0;
 };
 
-LightUniforms LightsReaching(const View& view, const Bounds& bounds) {
+LightUniforms LightsReaching(const CameraView& view, const Bounds& bounds) {
     const auto limit =
         static_cast<std::size_t>(std::min(view.pipeline.maxPointLights, SurfaceFeatures::MaxPointLights));
     LightUniforms lights;
@@ -72,7 +72,7 @@ LightUniforms LightsReaching(const View& view, const Bounds& bounds) {
 MeshPass::MeshPass(MeshCache& meshCache, const ShadowPass& shadowPass)
     : cache(meshCache), shadows(shadowPass), outlineProgram(OutlineVertexShader, OutlineFragmentShader) {}
 
-void MeshPass::DrawOpaque(const View& view, PassStats& stats) {
+void MeshPass::DrawOpaque(const CameraView& view, PassStats& stats) {
     upToDate.clear();
     inUse = nullptr;
     inSight = view.meshes;
@@ -98,12 +98,12 @@ void MeshPass::DrawOpaque(const View& view, PassStats& stats) {
     glCullFace(GL_BACK);
 }
 
-void MeshPass::DrawBlended(const View& view, PassStats& stats) {
+void MeshPass::DrawBlended(const CameraView& view, PassStats& stats) {
     const Gl::BlendingScope blending;
     for (auto placed = inSight.rbegin(); placed != inSight.rend(); ++placed) DrawSurfaces(view, *placed, false, stats);
 }
 
-void MeshPass::DrawSurfaces(const View& view, const PlacedMesh& placed, bool opaque, PassStats& stats) {
+void MeshPass::DrawSurfaces(const CameraView& view, const PlacedMesh& placed, bool opaque, PassStats& stats) {
     const MeshRenderer& renderer = *placed.renderer;
     const Mesh& mesh = *renderer.mesh;
     for (std::size_t i = 0; i < std::min(mesh.SubMeshCount(), renderer.materials.size()); ++i) {
@@ -119,14 +119,14 @@ void MeshPass::DrawSurfaces(const View& view, const PlacedMesh& placed, bool opa
     }
 }
 
-void MeshPass::DrawCubes(const View& view, PassStats& stats) {
+void MeshPass::DrawCubes(const CameraView& view, PassStats& stats) {
     if (view.list.cubes.empty()) return;
     const Mesh mesh = MeshOf(view.list.cubes);
     Prepare(view, *PlainMaterial(), Color::White, Mat4(1), Bounds::Around(mesh.positions));
     GpuMesh(mesh).Draw(stats);
 }
 
-void MeshPass::DrawOutline(const View& view, const PlacedMesh& placed, PassStats& stats) {
+void MeshPass::DrawOutline(const CameraView& view, const PlacedMesh& placed, PassStats& stats) {
     const MeshRenderer& renderer = *placed.renderer;
     const Outline* outline = renderer.Get<Outline>();
     if (!outline || !outline->IsRunning()) return;
@@ -143,7 +143,7 @@ void MeshPass::DrawOutline(const View& view, const PlacedMesh& placed, PassStats
     buffers.Draw(stats);
 }
 
-void MeshPass::Prepare(const View& view, const Material& material, const Color& tint, const Mat4& objectToWorld,
+void MeshPass::Prepare(const CameraView& view, const Material& material, const Color& tint, const Mat4& objectToWorld,
                        const Bounds& bounds) {
     const bool lit = material.shading != Shading::Unlit;
     const LightUniforms lights = lit ? LightsReaching(view, bounds) : LightUniforms();
@@ -160,7 +160,7 @@ void MeshPass::Prepare(const View& view, const Material& material, const Color& 
     glUniform3fv(program.Location("lightColors"), SurfaceFeatures::MaxPointLights, &lights.colors[0].x);
 }
 
-const Gl::Program& MeshPass::Select(const View& view, const SurfaceFeatures& features) {
+const Gl::Program& MeshPass::Select(const CameraView& view, const SurfaceFeatures& features) {
     std::unique_ptr<Gl::Program>& slot = programs[features];
     if (!slot) slot = BuildSurfaceShader(features);
     const Gl::Program& program = *slot;

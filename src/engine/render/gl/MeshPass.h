@@ -12,18 +12,18 @@ class MeshPass {
 public:
     MeshPass(MeshCache& meshCache, const ShadowPass& shadowPass);
 
-    void DrawOpaque(const View& view, PassStats& stats);
+    void DrawOpaque(const CameraView& view, PassStats& stats);
     /// Call after `DrawOpaque`, with the same view.
-    void DrawBlended(const View& view, PassStats& stats);
+    void DrawBlended(const CameraView& view, PassStats& stats);
 
 private:
-    void DrawSurfaces(const View& view, const PlacedMesh& placed, bool opaque, PassStats& stats);
-    void DrawCubes(const View& view, PassStats& stats);
-    void DrawOutline(const View& view, const PlacedMesh& placed, PassStats& stats);
+    void DrawSurfaces(const CameraView& view, const PlacedMesh& placed, bool opaque, PassStats& stats);
+    void DrawCubes(const CameraView& view, PassStats& stats);
+    void DrawOutline(const CameraView& view, const PlacedMesh& placed, PassStats& stats);
     /// Puts in use the program for a material within `bounds`, with every uniform set.
-    void Prepare(const View& view, const Material& material, const Color& tint, const Mat4& objectToWorld,
+    void Prepare(const CameraView& view, const Material& material, const Color& tint, const Mat4& objectToWorld,
                  const Bounds& bounds);
-    const Gl::Program& Select(const View& view, const SurfaceFeatures& features);
+    const Gl::Program& Select(const CameraView& view, const SurfaceFeatures& features);
 
     MeshCache& cache;
     const ShadowPass& shadows;

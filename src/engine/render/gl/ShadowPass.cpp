@@ -31,7 +31,7 @@ bool Casts(const MeshRenderer& renderer) {
 }
 
 /// Takes the shadow to end no lower than `DeepestFall` below both the eye and the caster.
-bool ShadowMayShow(const View& view, const Frustum& sight, const PlacedMesh& caster) {
+bool ShadowMayShow(const CameraView& view, const Frustum& sight, const PlacedMesh& caster) {
     const float fall = std::max(caster.bounds.max.y - view.list.eye.y, caster.bounds.Size().y) + DeepestFall;
     return sight.MayShow(caster.bounds, -view.towardsSun * fall / std::max(view.towardsSun.y, LowestSun));
 }
@@ -40,7 +40,7 @@ bool ShadowMayShow(const View& view, const Frustum& sight, const PlacedMesh& cas
 
 ShadowPass::ShadowPass() : program(VertexShader, "void main() {}") {}
 
-void ShadowPass::Draw(const View& view, MeshCache& cache, PassStats& stats) {
+void ShadowPass::Draw(const CameraView& view, MeshCache& cache, PassStats& stats) {
     const bool hasMoved = Aim(view);
     std::vector<PlacedMesh> casters = CastersOf(view);
     glBindFramebuffer(GL_FRAMEBUFFER, kept.framebuffer);
@@ -70,7 +70,7 @@ void ShadowPass::Draw(const View& view, MeshCache& cache, PassStats& stats) {
     Gl::SetWindingFor(Mat4(1));
 }
 
-std::vector<PlacedMesh> ShadowPass::CastersOf(const View& view) const {
+std::vector<PlacedMesh> ShadowPass::CastersOf(const CameraView& view) const {
     std::vector<PlacedMesh> casters;
     if (!view.sunCastsShadows) return casters;
     std::ranges::copy_if(view.meshes, std::back_inserter(casters), [this](const PlacedMesh& placed) {
@@ -79,7 +79,8 @@ std::vector<PlacedMesh> ShadowPass::CastersOf(const View& view) const {
     return casters;
 }
 
-void ShadowPass::DrawCaster(const View& view, const MeshRenderer& caster, MeshCache& cache, PassStats& stats) const {
+void ShadowPass::DrawCaster(const CameraView& view, const MeshRenderer& caster, MeshCache& cache,
+                            PassStats& stats) const {
     const Mat4& objectToWorld = caster.GetTransform().LocalToWorld();
     const GpuMesh& buffers = cache.Get(caster.mesh);
     // The back of a closed mesh adds nothing to its shadow.
@@ -108,7 +109,7 @@ void ShadowPass::DepthMap::Resize(int size) {
     glReadBuffer(none);
 }
 
-bool ShadowPass::Aim(const View& view) {
+bool ShadowPass::Aim(const CameraView& view) {
     const auto size = static_cast<int>(static_cast<float>(view.pipeline.shadowMapSize) * Spread);
     const bool resized = std::exchange(mapSize, size) != size;
     if (resized) {

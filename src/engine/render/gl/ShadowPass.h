@@ -12,7 +12,7 @@ public:
     ShadowPass();
 
     /// Leaves its own framebuffer bound.
-    void Draw(const View& view, MeshCache& cache, PassStats& stats);
+    void Draw(const CameraView& view, MeshCache& cache, PassStats& stats);
     /// Binds the map to texture unit 0 and sets the uniforms that a surface shader reads it by.
     void Bind(const Gl::Program& surface) const;
 
@@ -25,9 +25,9 @@ private:
     };
 
     /// Returns whether the maps now cover other ground.
-    bool Aim(const View& view);
-    std::vector<PlacedMesh> CastersOf(const View& view) const;
-    void DrawCaster(const View& view, const MeshRenderer& caster, MeshCache& cache, PassStats& stats) const;
+    bool Aim(const CameraView& view);
+    std::vector<PlacedMesh> CastersOf(const CameraView& view) const;
+    void DrawCaster(const CameraView& view, const MeshRenderer& caster, MeshCache& cache, PassStats& stats) const;
 
     Gl::Program program;
     DepthMap kept;

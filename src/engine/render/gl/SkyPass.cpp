@@ -91,7 +91,7 @@ SkyPass::SkyPass()
       cloudProgram(WithSkyColor(CloudVertexShader), CloudFragmentShader),
       clouds(BuildClouds()) {}
 
-void SkyPass::Draw(const View& view, PassStats& stats) const {
+void SkyPass::Draw(const CameraView& view, PassStats& stats) const {
     const Quat& rotation = view.list.eyeRotation;
     const Vec2 half = Vec2(Use<Display>().Aspect(), 1) * (view.list.viewHeight / 2);
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/render/gl/CameraView.h"
 #include "engine/render/gl/GpuMesh.h"
-#include "engine/render/gl/View.h"
 
 namespace Rubbleyard {
 
@@ -13,7 +13,7 @@ public:
 
     SkyPass();
 
-    void Draw(const View& view, PassStats& stats) const;
+    void Draw(const CameraView& view, PassStats& stats) const;
 
 private:
     Gl::Program domeProgram;

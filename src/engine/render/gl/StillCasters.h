@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/gl/View.h"
+#include "engine/render/gl/CameraView.h"
 
 namespace Rubbleyard {
 

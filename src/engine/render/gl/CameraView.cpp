@@ -1,4 +1,4 @@
-#include "engine/render/gl/View.h"
+#include "engine/render/gl/CameraView.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
@@ -19,7 +19,7 @@ Vec2 Ramp(float start, float end) {
 
 }  // namespace
 
-View::View(const Camera& camera, Int2 targetSize)
+CameraView::CameraView(const Camera& camera, Int2 targetSize)
     : size(targetSize),
       worldToClip(camera.Projection() * camera.WorldToView()),
       pipeline(Use<Quality>().ActivePipeline()),
@@ -32,7 +32,7 @@ View::View(const Camera& camera, Int2 targetSize)
     GatherLights();
 }
 
-void View::GatherLights() {
+void CameraView::GatherLights() {
     bool hasSun = false;
     for (const Light* light : Running<Light>::All()) {
         const Vec3 color = Rgb(light->color) * light->intensity;
@@ -53,7 +53,7 @@ void View::GatherLights() {
     });
 }
 
-void View::GatherRenderers(LayerMask layers) {
+void CameraView::GatherRenderers(LayerMask layers) {
     for (const Renderer* renderer : Running<Renderer>::All()) {
         if (layers.Contains(renderer->Object().GetLayer())) renderer->Submit(list);
     }

@@ -23,8 +23,8 @@ struct PlacedMesh {
 };
 
 /// Everything that the passes need in order to draw one camera's picture.
-struct View {
-    View(const Camera& camera, Int2 targetSize);
+struct CameraView {
+    CameraView(const Camera& camera, Int2 targetSize);
 
     Int2 size;
     Mat4 worldToClip;
