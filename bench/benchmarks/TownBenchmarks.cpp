@@ -92,7 +92,9 @@ void Refine(std::string& text, int factor) {
     const auto gaps = std::ranges::count(text, ',');
     const auto cuts = std::min(gaps, (std::ranges::count(text, ';') + 1) * (factor - 1));
     for (std::ptrdiff_t due = 0; char& letter : text) {
-        if (letter != ',' || (due += cuts) < gaps) continue;
+        if (letter != ',') continue;
+        due += cuts;
+        if (due < gaps) continue;
         due -= gaps;
         letter = ';';
     }

@@ -1,5 +1,7 @@
 #include "monkey/Tally.h"
 
+#include <fmt/core.h>
+
 #include "game/characters/RagdollDrag.h"
 #include "game/characters/TPSWeaponeController.h"
 #include "game/core/GameManager.h"

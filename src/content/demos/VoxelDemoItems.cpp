@@ -1,5 +1,7 @@
 #include "content/demos/VoxelDemoItems.h"
 
+#include <fmt/core.h>
+
 #include "content/audio/CommonSounds.h"
 #include "content/effects/Explosions.h"
 #include "content/voxels/PlainModel.h"

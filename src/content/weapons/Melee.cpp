@@ -1,5 +1,7 @@
 #include "content/weapons/Melee.h"
 
+#include <fmt/core.h>
+
 #include "content/characters/WeaponClips.h"
 #include "content/effects/Emitters.h"
 #include "content/effects/Impacts.h"

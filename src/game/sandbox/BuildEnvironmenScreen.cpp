@@ -1,5 +1,7 @@
 #include "game/sandbox/BuildEnvironmenScreen.h"
 
+#include <fmt/core.h>
+
 namespace Rubbleyard {
 
 void BuildEnvironmenScreen::ChangeInfor(int current, int total) {

@@ -1,5 +1,7 @@
 #include "game/shell/Loading.h"
 
+#include <fmt/core.h>
+
 #include "engine/render/Display.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Time.h"

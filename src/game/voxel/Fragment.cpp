@@ -28,8 +28,9 @@ int ParseIndex(std::string_view text, int cellCount, std::size_t fragment) {
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
 
     int index = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, index);
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const auto [stop, error] = std::from_chars(begin, end, index);
     if (error != std::errc() || stop != end) {
         throw VoxError(fmt::format("fragment {} has an index that is not a number", fragment));
     }

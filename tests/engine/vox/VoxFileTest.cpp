@@ -1,8 +1,7 @@
-#include "engine/vox/VoxFile.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/math/RandomGenerator.h"
+#include "engine/vox/VoxFile.h"
 #include "support/VoxBytes.h"
 
 namespace Rubbleyard {

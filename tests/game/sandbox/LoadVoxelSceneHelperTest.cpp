@@ -1,6 +1,5 @@
-#include "game/sandbox/LoadVoxelSceneHelper.h"
-
 #include "game/sandbox/BuildEnvironmenScreen.h"
+#include "game/sandbox/LoadVoxelSceneHelper.h"
 #include "game/sandbox/VoxelCharacterHolding.h"
 #include "game/voxel/VoxelTest.h"
 
@@ -46,9 +45,12 @@ TEST_F(SceneBuildUp, SkipsWhatCannotBeBuilt) {
     VoxelObject& covered = MakeBar();
     covered.Object().SetParent(&SceneObject::Create("Hidden"));
     covered.Object().Parent()->Hide();
-    loader.voxelObjects = {Make("Corrupt", "junk", {}), Make("No graph", VoxBytes::SolidModel(Int3(1)), {}),
-                           Make("Empty", VoxBytes::Model(Int3(1), {}) + VoxBytes::Placing({0}), {""}), covered,
-                           nullptr, good};
+    loader.voxelObjects = {Make("Corrupt", "junk", {}),
+                           Make("No graph", VoxBytes::SolidModel(Int3(1)), {}),
+                           Make("Empty", VoxBytes::Model(Int3(1), {}) + VoxBytes::Placing({0}), {""}),
+                           covered,
+                           nullptr,
+                           good};
     for (const auto& voxels : loader.voxelObjects) {
         if (voxels) voxels->notBuildOnStart = true;
     }

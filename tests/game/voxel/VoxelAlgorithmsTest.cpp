@@ -22,7 +22,7 @@ std::vector<VoxelData> RandomGrids() {
     RandomGenerator random(7);
     std::vector<VoxelData> grids;
     for (const Int3& size : {Int3(1), Int3(2, 1, 1), Int3(9, 7, 8), Int3(64, 3, 2), Int3(131, 2, 3), Int3(3, 130, 2),
-                            Int3(2, 3, 129), Int3(1, 66, 9)}) {
+                             Int3(2, 3, 129), Int3(1, 66, 9)}) {
         for (const float density : {0.0f, 0.25f, 0.6f, 0.98f, 1.0f}) {
             for (const int colorCount : {1, 3}) grids.push_back(NoiseGrid(size, density, colorCount, random));
         }
@@ -73,7 +73,8 @@ TEST(VoxelMeshing, EveryBuilderGivesThePlainMesh) {
             ExpectSameMesh(*MeshWith(MeshBuilderParallel(), grid, parallel), expected);
         }
 
-        const VoxelData oneColor = PaintGrid(grid.Size(), [&](const Int3& cell) { return grid.Occupancy().Test(cell); });
+        const VoxelData oneColor =
+            PaintGrid(grid.Size(), [&](const Int3& cell) { return grid.Occupancy().Test(cell); });
         EXPECT_TRUE(MeshGridForCollision(grid)->positions == Plain::GreedyMesh(ToPlain(oneColor)).positions);
     }
 }

@@ -1,7 +1,7 @@
-#include "game/voxel/VoxelTest.h"
 #include "engine/physics/Physics.h"
 #include "game/voxel/VoxelCollider.h"
 #include "game/voxel/VoxelPiece.h"
+#include "game/voxel/VoxelTest.h"
 
 namespace Rubbleyard::Kelmora {
 namespace {

@@ -1,7 +1,7 @@
-#include "game/voxel/VoxelTest.h"
 #include "engine/physics/Collider.h"
 #include "game/voxel/ByteController.h"
 #include "game/voxel/VoxelCollider.h"
+#include "game/voxel/VoxelTest.h"
 
 namespace Rubbleyard::Kelmora {
 namespace {
@@ -11,8 +11,8 @@ using BuildState = VoxelObject::BuildState;
 using VoxelBuild = VoxelTest;
 
 TEST_F(VoxelBuild, FurtherModelsBecomeSiblingsThatComeLooseTogether) {
-    VoxelObject& tower = Make("Tower", SolidModel({10, 1, 1}) + SolidModel({1, 1, 1}) + Placing({0, 1, 1}),
-                              {"0,1,2,3,4,5,6;7;8,9"});
+    VoxelObject& tower =
+        Make("Tower", SolidModel({10, 1, 1}) + SolidModel({1, 1, 1}) + Placing({0, 1, 1}), {"0,1,2,3,4,5,6;7;8,9"});
     tower.isBuilding = tower.startWithPhysics = tower.destroyDestructionPercentage = tower.addVoxelCollider = true;
     tower.objectScale = 0.5f;
     tower.Object().SetLayer(4);
@@ -41,9 +41,8 @@ TEST_F(VoxelBuild, FurtherModelsBecomeSiblingsThatComeLooseTogether) {
 }
 
 TEST_F(VoxelBuild, ThePivotIsPlacedOnce) {
-    const std::pair<PivotType, Vec3> cases[]{{PivotType::Standard, {4, 0.5f, 0.5f}},
-                                             {PivotType::Center, {0, 0, 0}},
-                                             {PivotType::Min, {5, 0.5f, -0.5f}}};
+    const std::pair<PivotType, Vec3> cases[]{
+        {PivotType::Standard, {4, 0.5f, 0.5f}}, {PivotType::Center, {0, 0, 0}}, {PivotType::Min, {5, 0.5f, -0.5f}}};
     for (const auto& [pivot, center] : cases) {
         VoxelObject& bar = MakeBar();
         bar.pivotType = pivot;
@@ -62,7 +61,8 @@ TEST_F(VoxelBuild, AMeshOnlyObjectHasNoPhysics) {
     Settle();
 
     EXPECT_TRUE(bar.meshFiler->mesh);
-    EXPECT_FALSE(bar.Object().GetInTree<Collider>() || bar.Object().GetInTree<VoxelCollider>() || bar.ObjectPhysicsBody);
+    EXPECT_FALSE(bar.Object().GetInTree<Collider>() || bar.Object().GetInTree<VoxelCollider>() ||
+                 bar.ObjectPhysicsBody);
 }
 
 TEST_F(VoxelBuild, CopiesShareTheirMeshUntilOneIsHit) {
