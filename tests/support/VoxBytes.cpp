@@ -37,9 +37,10 @@ std::string Model(const Int3& size, const std::vector<VoxVoxel>& voxels) {
 
 std::string SolidModel(const Int3& size) {
     std::vector<VoxVoxel> voxels;
-    for (std::uint8_t z = 0; z < size.z; ++z) {
-        for (std::uint8_t y = 0; y < size.y; ++y) {
-            for (std::uint8_t x = 0; x < size.x; ++x) voxels.push_back({x, y, z});
+    const auto byte = [](int coordinate) { return static_cast<std::uint8_t>(coordinate); };
+    for (int z = 0; z < size.z; ++z) {
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) voxels.push_back({byte(x), byte(y), byte(z)});
         }
     }
     return Model(size, voxels);

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "content/maps/MapPlan.h"
 #include "content/maps/Pieces.h"
 #include "content/props/Props.h"

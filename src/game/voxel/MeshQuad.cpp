@@ -47,7 +47,7 @@ Mesh LayOutBareQuads(std::span<const MeshQuad> quads) {
     std::uint32_t* next = mesh.indices.data();
     std::uint32_t first = 0;
     for (const MeshQuad& quad : quads) {
-        const int turn = quad.normal;
+        const int turn = quad.normal;  // NOLINT(bugprone-signed-char-misuse): a sign, -1 or 1, not a character
         *next++ = first;
         *next++ = first + 2 - turn;
         *next++ = first + 2 + turn;

@@ -101,7 +101,7 @@ std::optional<Vec2> TouchPointOf(const SceneObject& control) {
     const UiFrame frame = FrameOf(control);
     for (const float x : SharesOfSize) {
         for (const float y : SharesOfSize) {
-            const Vec2 point = frame.ToScreen(frame.size * Vec2(x, y));
+            Vec2 point = frame.ToScreen(frame.size * Vec2(x, y));
             if (Canvas::ScreenFrame().Contains(point) && Use<UiSystem>().Reaches(control, point)) return point;
         }
     }
