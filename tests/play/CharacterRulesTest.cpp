@@ -66,8 +66,8 @@ protected:
         if (hard) block.Add<InteractiveCollider>();
         block.Add<Kelmora::VoxelCollider>();
         RagdollLimb& chest = *character->toDrag->LimbOf(*Part(&CharacterData::Body).pathBoneInAnimator);
-        character->OnLimbCollisionEnter(chest, {chest.Require<Collider>(), collider, &body,
-                                                block.GetTransform().Position(), Axis::Right, Axis::Right * speed});
+        character->OnLimbCollisionEnter(
+            chest, {collider, &body, block.GetTransform().Position(), Axis::Right, Axis::Right * speed});
         block.Destroy();
         RunFrames(3);
     }

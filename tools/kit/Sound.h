@@ -34,7 +34,6 @@ public:
     explicit Sound(std::vector<float> values) : samples(std::move(values)) {}
 
     static std::size_t SampleCount(float seconds);
-    const std::vector<float>& Samples() const { return samples; }
     float Seconds() const { return static_cast<float>(samples.size()) / SampleRate; }
 
     /// Mixes; the result is as long as the longer.

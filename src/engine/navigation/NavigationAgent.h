@@ -28,7 +28,6 @@ public:
     /// Heads for the point of the mesh nearest to `point`, or as near to it as one can get.
     /// The way is planned at once; off the mesh, as soon as the agent is on it.
     void SetDestination(const Vec3& point);
-    const std::optional<Vec3>& Destination() const { return destination; }
     /// The length of the way still to go; 0 without one.
     float RemainingDistance() const { return remainingDistance; }
     Vec3 Velocity() const { return velocity; }
@@ -38,7 +37,6 @@ public:
     void SetStopped(bool stop);
 
     /// A suspended agent keeps its destination, but leaves the mesh and its object alone.
-    bool IsSuspended() const { return suspended; }
     void SetSuspended(bool suspend);
 
 private:

@@ -32,11 +32,6 @@ RigidBody* Collider::AttachedBody() const {
     return nullptr;
 }
 
-SceneObject& Collider::BodyObject() const {
-    const RigidBody* body = AttachedBody();
-    return body ? body->Object() : Object();
-}
-
 Bounds Collider::WorldBounds() const {
     return Proxy().Geometry().bounds;
 }
@@ -86,21 +81,10 @@ ColliderGeometry BoxCollider::MakeGeometry() {
     return ColliderGeometry::Box(GetTransform(), center, size);
 }
 
-void SphereCollider::SetSphere(float newRadius, const Vec3& newCenter) {
-    radius = newRadius;
-    center = newCenter;
-    Reshape();
-}
-
 ColliderGeometry SphereCollider::MakeGeometry() {
     const Transform& transform = GetTransform();
     return ColliderGeometry::Round({transform.PointToWorld(center), transform.Rotation()},
                                    radius * Largest(transform.Scale()), 0);
-}
-
-void CapsuleCollider::SetCapsule(const CapsuleDesc& desc) {
-    capsule = desc;
-    Reshape();
 }
 
 ColliderGeometry CapsuleCollider::MakeGeometry() {
@@ -127,11 +111,6 @@ void MeshCollider::SetConvex(bool isConvex) {
     Reshape();
 }
 
-void MeshCollider::SetCollidesAsBox(bool useBox) {
-    asBox = useBox;
-    Reshape();
-}
-
 ColliderGeometry MeshCollider::MakeGeometry() {
     const Transform& transform = GetTransform();
     if (!mesh || mesh->IsEmpty()) {
@@ -142,7 +121,6 @@ ColliderGeometry MeshCollider::MakeGeometry() {
     const RigidBody* body = convex ? nullptr : AttachedBody();
     const bool solid = convex || IsTrigger() || (body && body->IsDynamic());
     const auto box = [&] { return ColliderGeometry::Box(transform, mesh->bounds.Center(), mesh->bounds.Size()); };
-    if (solid && asBox) return box();
 
     if (!cooker) cooker = std::make_unique<MeshCooker>();
     const std::shared_ptr<const CookedMesh>& cooked = cooker->Cook(mesh, solid);

@@ -34,8 +34,6 @@ public:
 
     /// The nearest body at or above this collider, or null.
     RigidBody* AttachedBody() const;
-    /// The attached body's object, or the collider's own when it has none.
-    SceneObject& BodyObject() const;
 
     Bounds WorldBounds() const;
     /// `point` itself when that is inside. A concave mesh has no inside.
@@ -71,8 +69,6 @@ public:
     explicit BoxCollider(const Vec3& boxSize = Vec3(1), const Vec3& boxCenter = {})
         : size(boxSize), center(boxCenter) {}
 
-    const Vec3& Size() const { return size; }
-    const Vec3& Center() const { return center; }
     void SetBox(const Vec3& newSize, const Vec3& newCenter = {});
 
 private:
@@ -87,10 +83,6 @@ class SphereCollider final : public Collider {
 public:
     explicit SphereCollider(float sphereRadius = 0.5f, const Vec3& sphereCenter = {})
         : radius(sphereRadius), center(sphereCenter) {}
-
-    float Radius() const { return radius; }
-    const Vec3& Center() const { return center; }
-    void SetSphere(float newRadius, const Vec3& newCenter = {});
 
 private:
     ColliderGeometry MakeGeometry() override;
@@ -112,9 +104,6 @@ class CapsuleCollider final : public Collider {
 public:
     explicit CapsuleCollider(const CapsuleDesc& desc = {}) : capsule(desc) {}
 
-    const CapsuleDesc& Capsule() const { return capsule; }
-    void SetCapsule(const CapsuleDesc& desc);
-
 private:
     ColliderGeometry MakeGeometry() override;
 
@@ -135,15 +124,12 @@ public:
 
     bool IsConvex() const { return convex; }
     void SetConvex(bool isConvex);
-    /// While convex, the mesh's bounding box stands in for its hull. It is far cheaper, and right for small debris.
-    void SetCollidesAsBox(bool useBox);
 
 private:
     ColliderGeometry MakeGeometry() override;
 
     MeshPtr mesh;
     bool convex;
-    bool asBox = false;
     std::unique_ptr<MeshCooker> cooker;
 };
 

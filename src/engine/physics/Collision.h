@@ -8,7 +8,6 @@ namespace Rubbleyard {
 /// Two colliders began or ceased to touch, as one of them sees it. It goes to that collider's object and to its body's.
 /// When they part, the vectors are zero.
 struct Collision {
-    Collider& ownCollider;
     Collider& otherCollider;
     /// Null when the other collider has no body.
     RigidBody* otherBody = nullptr;

@@ -15,10 +15,6 @@ void Joint::Connect(RigidBody* body, const std::optional<Vec3>& connectedAnchor)
     proxy->CaptureRestPose();
 }
 
-void Joint::SetFrictionTorque(float torque) {
-    if (std::exchange(settings.frictionTorque, torque) != torque) proxy->Release();
-}
-
 void Joint::SetBreakForce(float force) {
     if (std::exchange(settings.breakForce, force) != force) proxy->Release();
 }

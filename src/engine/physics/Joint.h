@@ -50,7 +50,6 @@ public:
     /// Takes hold of `body`, at a point local to its object if one is given. Null lets go. This mends a broken joint.
     void Connect(RigidBody* body, const std::optional<Vec3>& connectedAnchor = {});
 
-    void SetFrictionTorque(float torque);
     /// At 0 the joint breaks in the next step.
     void SetBreakForce(float force);
     bool IsBroken() const;

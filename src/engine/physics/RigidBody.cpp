@@ -45,10 +45,6 @@ void RigidBody::SetMass(float mass) {
     Change(settings.mass, std::max(mass, LightestMass));
 }
 
-void RigidBody::SetDrag(float drag) {
-    settings.drag = drag;
-}
-
 void RigidBody::SetAngularDrag(float angularDrag) {
     settings.angularDrag = angularDrag;
 }
@@ -65,20 +61,8 @@ void RigidBody::SetConstraints(Constraints constraints) {
     Change(settings.constraints, constraints);
 }
 
-void RigidBody::SetInterpolation(Interpolation interpolation) {
-    settings.interpolation = interpolation;
-}
-
-void RigidBody::SetCollisionMode(CollisionMode mode) {
-    settings.collisionMode = mode;
-}
-
 void RigidBody::SetCenterOfMass(const Vec3& localCenter) {
     Change(settings.centerOfMass, std::optional(localCenter));
-}
-
-void RigidBody::SetInertiaScale(float scale) {
-    Change(settings.inertiaScale, scale);
 }
 
 Vec3 RigidBody::Position() const {

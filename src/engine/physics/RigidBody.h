@@ -81,15 +81,11 @@ public:
     bool IsDynamic() const { return !settings.kinematic && settings.constraints != Constraints::FreezeAll; }
 
     void SetMass(float mass);
-    void SetDrag(float drag);
     void SetAngularDrag(float angularDrag);
     void SetKinematic(bool kinematic);
     void SetUseGravity(bool useGravity);
     void SetConstraints(Constraints constraints);
-    void SetInterpolation(Interpolation interpolation);
-    void SetCollisionMode(CollisionMode mode);
     void SetCenterOfMass(const Vec3& localCenter);
-    void SetInertiaScale(float scale);
 
     /// The object's pose as physics has it; an interpolated transform lags behind it by up to a step.
     Vec3 Position() const;

@@ -11,8 +11,6 @@ public:
     /// In scaled seconds.
     float blendTime = 0.45f;
 
-    /// The virtual camera that is shown or being blended in, or null.
-    VirtualCamera* Live() const { return live.Get(); }
     bool IsBlending() const { return blendLeft > 0; }
 
     /// For the engine: moves the camera for this frame.

@@ -39,7 +39,6 @@ public:
 
     const std::string& Name() const { return name; }
     void SetName(std::string newName) { name = std::move(newName); }
-    Tag GetTag() const { return tag; }
     bool HasTag(Tag other) const { return tag == other; }
     void SetTag(Tag newTag) { tag = newTag; }
     Layer GetLayer() const { return layer; }

@@ -1,7 +1,6 @@
 #include "engine/render/Display.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/KeyBinding.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
@@ -18,6 +17,14 @@ constexpr Vec2 Middle{640, 360};
 
 class Cutout final : public UiImage {
     StencilTest GetStencilTest() const override { return StencilTest::OutsideMask; }
+};
+
+/// A surface that a finger slides, as a list of buttons would be.
+class Sheet final : public Component, public DragHandler {
+public:
+    void OnDrag(const PointerEvent& event) override { travel += event.delta; }
+
+    Vec2 travel;
 };
 
 class UiTest : public WorldTest {
@@ -106,21 +113,14 @@ TEST_F(UiTest, AButtonThatHidesItselfStillGetsItsReleaseAndStillCoveredTheFinger
     EXPECT_EQ(Stroke(Middle, Middle), "press release ");
 }
 
-TEST_F(UiTest, SlidingAGridScrollsItWithinItsEndsAndClicksNothing) {
-    ScrollView& view = AddImage(canvas, UiBox::Centered({208, 200})).Add<ScrollView>();
-    view.content = view.Object().AddChild("cells").Add<GridLayout>();
-    SceneObject& cells = view.content->Object();
-    for (int i = 0; i < 6; ++i) AddButton(cells);
-    cells.Children()[0]->Hide();
-    const SceneObject& last = *cells.Children().back();
-    EXPECT_EQ(FrameOf(last).center, Middle + Vec2(-54, -166));
+TEST_F(UiTest, SlidingWhatHoldsAButtonTakesThePressOverButAWobbleStillClicks) {
+    Sheet& sheet = AddImage(canvas, UiBox::Centered({400, 400})).Add<Sheet>();
+    AddButton(sheet.Object());
 
-    const Vec2 start = Middle + Vec2(-54, 20);
-    EXPECT_EQ(Stroke(start, start + Vec2(0, 5)), "press release click ");
-    EXPECT_EQ(Stroke(start, start + Vec2(0, 30)), "press release ");
-    EXPECT_EQ(FrameOf(last).center.y, Middle.y - 136);
-    Stroke(start, start + Vec2(0, 300));
-    EXPECT_EQ(FrameOf(last).center.y, Middle.y - 50);
+    EXPECT_EQ(Stroke(Middle, Middle + Vec2(0, 5)), "press release click ");
+    EXPECT_EQ(sheet.travel, Vec2(0));
+    EXPECT_EQ(Stroke(Middle, Middle + Vec2(0, 30)), "press release ");
+    EXPECT_EQ(sheet.travel, Vec2(0, 30));
 }
 
 TEST_F(UiTest, KeysHoldControlsBehindTheMousesTwoFingers) {

@@ -102,8 +102,7 @@ void ContactReporter::Deliver() {
 
 void ContactReporter::Send(const Contact& contact, void (Component::*hook)(const Collision&)) {
     const auto send = [&](Collider& own, Collider& other, float side) {
-        const Collision collision{own,
-                                  other,
+        const Collision collision{other,
                                   other.AttachedBody(),
                                   contact.point,
                                   contact.normal * side,
