@@ -32,7 +32,9 @@ SceneObject& AddScrollGrid(SceneObject& parent, std::string name, const UiBox& b
     view.Add<UiImage>();
     view.Add<UiMask>();
     SceneObject& cells = AddGrid(view, "Cells", UiBox::Fill(), desc);
-    view.Add<ScrollView>().content = cells.Get<GridLayout>();
+    ScrollView& scroll = view.Add<ScrollView>();
+    scroll.content = cells.Get<GridLayout>();
+    scroll.sideways = desc.columns == GridLayout::OneRow;
     return cells;
 }
 
