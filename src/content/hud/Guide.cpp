@@ -48,8 +48,9 @@ private:
     }
 };
 
+/// Between the health bar below and the thumbs' buttons on either side, even on a 4:3 screen.
 void AddCaption(SceneObject& parent, std::string text) {
-    const UiBox box = UiBox::Inside(Anchor::Bottom, {0, 76}, {400, 92});
+    const UiBox box = UiBox::Inside(Anchor::Bottom, {0, 64}, {360, 124});
     SceneObject& plate = Ui::AddImage(parent, "Caption", box, Sprite::Box(Theme::PanelRadius), Theme::Window).Object();
     Ui::AddLabel(plate, "Text", UiBox::Fill(14), {.text = std::move(text), .style = FontStyle::Bold, .wrap = true});
 }
@@ -80,7 +81,7 @@ void CreateDragTutorial() {
     SceneObject& root = Ui::CreateCanvas(std::string(UserGuide::DragTutorialName), Theme::Order::Guide);
     root.Add<TutorialActive>().OnShowCompleted.Add(root, &SceneObject::Hide);
     root.Add<TutorialTimer>();
-    Ui::AddImage(root, "Finger", UiBox::At(Anchor::Center, {0, -130}, Vec2(84)), Icons::Tap)
+    Ui::AddImage(root, "Finger", UiBox::At(Anchor::Center, {0, -110}, Vec2(84)), Icons::Tap)
         .Object()
         .Add<Sway>(Vec2(90, 0), 0.5f);
     AddCaption(root, "Hold a finger on it to drag it around. Swipe on the right to look.");

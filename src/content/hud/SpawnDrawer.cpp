@@ -6,6 +6,7 @@
 #include "content/hud/PanelParts.h"
 #include "content/ui/GameButtons.h"
 #include "content/ui/Icons.h"
+#include "engine/ui/ScrollView.h"
 
 namespace Rubbleyard::Hud {
 
@@ -15,18 +16,25 @@ constexpr float Top = 96;
 constexpr float Padding = 10;
 constexpr Vec2 TabSize{98, Theme::Target};
 constexpr Vec2 ItemSize{112, 112};
+/// Wide enough for the longest single word of a name; a row that would need narrower cells slides instead.
+constexpr float NarrowestItem = 92;
 constexpr float Spacing = 6;
 /// Behind the icons, many of which are dark.
 constexpr Color Spotlight = Color::Hex(0x7f92b3);
 
-/// Narrows the cells of a row when they would not all fit.
+/// Narrows the cells of a row when they would not all fit, down to a width at which names stay legible, and shows the
+/// first of them whenever the row is filled anew.
 class FitRow final : public Component {
 public:
     void OnLateUpdate() override {
-        const auto cells = static_cast<float>(std::ranges::count(Object().Children(), false, &SceneObject::IsDoomed));
-        const float room = (FrameOf(Object()).size.x + Spacing) / std::max(cells, 1.0f) - Spacing;
-        Require<GridLayout>().cellSize.x = std::min(ItemSize.x, room);
+        const auto cells = std::ranges::count(Object().Children(), false, &SceneObject::IsDoomed);
+        const float room = (FrameOf(Object()).size.x + Spacing) / std::max(static_cast<float>(cells), 1.0f) - Spacing;
+        Require<GridLayout>().cellSize.x = std::clamp(room, NarrowestItem, ItemSize.x);
+        if (std::exchange(cellCount, cells) != cells) Object().Parent()->Require<ScrollView>().Rewind();
     }
+
+private:
+    std::ptrdiff_t cellCount = 0;
 };
 
 Template<> ItemButton() {
@@ -76,8 +84,9 @@ void MakeSpawnDrawer(SceneObject& root, SpawnPanel& panel) {
                           {.icon = Icons::Clear, .text = "Deselect", .look = Ui::ButtonLook::Raised}));
     panel.clearCurrentSelectedButton->Object().Hide();
 
-    panel.spawnTransform = Ui::AddGrid(root, "Items", UiBox::Row(TabSize.y + 2 * Padding, ItemSize.y, Padding),
-                                       {.cellSize = ItemSize, .columns = GridLayout::OneRow, .spacing = Vec2(Spacing)});
+    panel.spawnTransform =
+        Ui::AddScrollGrid(root, "Items", UiBox::Row(TabSize.y + 2 * Padding, ItemSize.y, Padding),
+                          {.cellSize = ItemSize, .columns = GridLayout::OneRow, .spacing = Vec2(Spacing)});
     panel.spawnTransform->Add<FitRow>();
 }
 

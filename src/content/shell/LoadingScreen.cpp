@@ -53,7 +53,7 @@ SceneObject& AddScreen(SceneObject& canvas, std::string name) {
     screen.Add<UiImage>().sprite = dusk;
     SceneObject& title = AddContent(screen, "Title");
     Ui::AddImage(title, "Logo", UiBox::Row(75, 230), IconOf("Logo"));
-    Ui::AddLabel(title, "Motto", UiBox::At(Anchor::Top, {0, -325}, {840, 40}),
+    Ui::AddLabel(title, "Motto", UiBox::At(Anchor::Top, {0, -325}, {600, 40}),
                  {.text = "Everything breaks.", .size = 28, .color = Theme::TextMuted});
     screen.Hide();
     return screen;

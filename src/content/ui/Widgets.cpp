@@ -1,5 +1,7 @@
 #include "content/ui/Widgets.h"
 
+#include "engine/ui/ScrollView.h"
+
 namespace Rubbleyard::Ui {
 
 SceneObject& MakeCanvas(SceneObject& object, int sortOrder) {
@@ -23,6 +25,17 @@ SceneObject& AddGrid(SceneObject& parent, std::string name, const UiBox& box, co
     grid.alignment = desc.alignment;
     grid.spacing = desc.spacing;
     return grid.Object();
+}
+
+SceneObject& AddScrollGrid(SceneObject& parent, std::string name, const UiBox& box, const GridDesc& desc) {
+    SceneObject& view = AddGroup(parent, std::move(name), box);
+    view.Add<UiImage>();
+    view.Add<UiMask>();
+    SceneObject& cells = AddGrid(view, "Cells", UiBox::Fill(), desc);
+    ScrollView& scroll = view.Add<ScrollView>();
+    scroll.content = cells.Get<GridLayout>();
+    scroll.sideways = desc.columns == GridLayout::OneRow;
+    return cells;
 }
 
 SceneObject& MakePanel(SceneObject& object, const Color& color) {

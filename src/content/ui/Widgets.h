@@ -72,6 +72,9 @@ SceneObject& CreateCanvas(std::string name, int sortOrder);
 /// A bare rectangle.
 SceneObject& AddGroup(SceneObject& parent, std::string name, const UiBox& box = UiBox::Fill());
 SceneObject& AddGrid(SceneObject& parent, std::string name, const UiBox& box, const GridDesc& desc);
+/// A clipped grid that a finger slides up and down, or from side to side when it is one row. Returns the parent for
+/// the cells.
+SceneObject& AddScrollGrid(SceneObject& parent, std::string name, const UiBox& box, const GridDesc& desc);
 
 /// A rounded plate that stops pointers.
 SceneObject& MakePanel(SceneObject& object, const Color& color = Theme::Panel);

@@ -112,6 +112,13 @@ std::vector<SceneObject*> ReachableControls() {
     return ShownWhere([](const SceneObject& object) { return object.Get<PressHandler>() && IsReachable(&object); });
 }
 
+std::vector<SceneObject*> ShownLabels() {
+    return ShownWhere([](const SceneObject& object) {
+        const auto* label = object.Get<UiText>();
+        return label && label->IsRunning() && !label->text.empty();
+    });
+}
+
 std::string PathOf(const SceneObject& object) {
     return object.Parent() ? PathOf(*object.Parent()) + "/" + object.Name() : object.Name();
 }

@@ -30,6 +30,8 @@ std::string TextOf(std::string_view name);
 std::optional<Vec2> TouchPointOf(const SceneObject& control);
 /// Every button, slider, stick and so on that a finger can land on.
 std::vector<SceneObject*> ReachableControls();
+/// Every label on a shown canvas that says something.
+std::vector<SceneObject*> ShownLabels();
 
 /// The names from the root down, with "/" between them.
 std::string PathOf(const SceneObject& object);

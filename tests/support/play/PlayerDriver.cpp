@@ -119,7 +119,15 @@ void PlayerDriver::Choose(const std::string& item) {
     if (entry == items.end()) throw std::runtime_error("the catalogue has no " + item);
     if (!IsVisible("SpawnPanel")) Tap("Spawn");
     Tap(SpawnObjectManager::Instance()->panel->categoriesButtons[static_cast<int>(entry->categories)]->Object());
-    Tap("Items/" + item);
+    const std::string control = "Items/" + item;
+    // A row too long for the screen slides: a swipe across half of it brings the item nearer.
+    for (int swipe = 0; swipe < MostSwipes && !CanTap(control); ++swipe) {
+        const UiFrame row = FrameOf(Control("Items"));
+        const float toward = FrameOf(Control(control)).center.x > row.center.x ? 1.0f : -1.0f;
+        const Vec2 half(row.size.x / 4, 0);
+        Drag(row.ToScreen(half * toward), row.ToScreen(-half * toward));
+    }
+    Tap(control);
 }
 
 SceneObject& PlayerDriver::Spawn(const std::string& item, const Vec3& ground) {
