@@ -1,5 +1,6 @@
 #include "content/player/Arms.h"
 
+#include "content/player/GunAim.h"
 #include "content/player/Hand.h"
 #include "content/voxels/PlainModel.h"
 #include "content/weapons/WeaponKit.h"
@@ -15,8 +16,11 @@ constexpr std::string_view Tilt = "Tilt";
 constexpr std::string_view LeftReach = "Left reach";
 
 constexpr Vec3 HipPose{0.24f, -0.34f, 0.74f};
-/// Puts the sight line of the guns' models on the eye's.
-constexpr Vec3 ScopePose{0, -0.195f, 0.62f};
+/// Guns are modelled to suit a character's big fists. Held this much further along the line from the eye, they look to
+/// the player as they would at the player's own size.
+constexpr Vec3 GunReach{0.065f, -0.092f, 0.2f};
+/// With `GunReach`, puts the sight line of the guns' models on the eye's.
+constexpr Vec3 ScopePose{-0.065f, -0.155f, 0.58f};
 /// An explosive flies the way it points, and its preview needs a rising arc.
 constexpr float LobPitch = -20;
 
@@ -110,7 +114,12 @@ SceneObject& AddArms(SceneObject& head, CameraFreelookController& rig) {
     holder.armPosition = sway.AddChild("Scope pose", ScopePose).GetTransform();
 
     SceneObject& tilt = firingArm.AddChild(std::string(Tilt));
-    holder.RangedPosition = tilt.AddChild("Ranged").GetTransform();
+    SceneObject& ranged = tilt.AddChild("Ranged", GunReach);
+    holder.RangedPosition = ranged.GetTransform();
+    auto& aim = ranged.Add<GunAim>();
+    aim.holder = holder;
+    aim.eye = head.GetTransform();
+    aim.arm = firingArm.GetTransform();
     holder.StablePosition =
         tilt.AddChild("Stable", {0.07f, 0.04f, -0.03f}, Quat::Euler(RaisedBladePitch, 0, 0)).GetTransform();
     holder.ExplosivePosition =
