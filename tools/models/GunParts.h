@@ -7,7 +7,7 @@
 
 namespace Rubbleyard {
 
-inline constexpr float GunVoxel = 0.019f;
+inline constexpr float GunVoxel = 0.015f;
 inline constexpr int SightLine = 13;
 inline constexpr ModelDesc Gun{.icon = WeaponView};
 

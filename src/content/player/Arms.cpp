@@ -16,11 +16,8 @@ constexpr std::string_view Tilt = "Tilt";
 constexpr std::string_view LeftReach = "Left reach";
 
 constexpr Vec3 HipPose{0.24f, -0.34f, 0.74f};
-/// Guns are modelled to suit a character's big fists. Held this much further along the line from the eye, they look to
-/// the player as they would at the player's own size.
-constexpr Vec3 GunReach{0.065f, -0.092f, 0.2f};
-/// With `GunReach`, puts the sight line of the guns' models on the eye's.
-constexpr Vec3 ScopePose{-0.065f, -0.155f, 0.58f};
+/// Puts the sight line of the guns' models on the eye's.
+constexpr Vec3 ScopePose{0, -0.195f, 0.62f};
 /// An explosive flies the way it points, and its preview needs a rising arc.
 constexpr float LobPitch = -20;
 
@@ -114,7 +111,7 @@ SceneObject& AddArms(SceneObject& head, CameraFreelookController& rig) {
     holder.armPosition = sway.AddChild("Scope pose", ScopePose).GetTransform();
 
     SceneObject& tilt = firingArm.AddChild(std::string(Tilt));
-    SceneObject& ranged = tilt.AddChild("Ranged", GunReach);
+    SceneObject& ranged = tilt.AddChild("Ranged");
     holder.RangedPosition = ranged.GetTransform();
     auto& aim = ranged.Add<GunAim>();
     aim.holder = holder;
