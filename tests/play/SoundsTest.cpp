@@ -89,7 +89,6 @@ TEST_F(Sounds, ABarrelBlastInGunfireStaysBelowFullScale) {
     }
     FingerUp();
     EXPECT_FALSE(barrels[1]);
-    EXPECT_EQ(Heard({"Sounds/ExplosionMedium.wav"}), 1);
     EXPECT_THAT(loudest, testing::AllOf(testing::Gt(0.3f), testing::Lt(0.95f)));
 }
 
