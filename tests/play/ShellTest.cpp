@@ -33,6 +33,13 @@ float Difference(const ScreenPicture& a, const ScreenPicture& b) {
     return static_cast<float>(differing) / static_cast<float>(a.pixels.size());
 }
 
+/// The loudest sample of the next `seconds` that the loopback output plays.
+float Listen(float seconds) {
+    float loudest = 0;
+    for (const float sample : Use<AudioMixer>().Listen(seconds)) loudest = std::max(loudest, std::abs(sample));
+    return loudest;
+}
+
 TEST_F(Shell, AFirstLaunchLeadsThroughBothMaps) {
     Start();
     Wait(2);
@@ -124,6 +131,32 @@ TEST_F(Shell, TheHomeMenuLeadsToTheBladeDemoAndBack) {
     Press("Hit");
     Press("Home");
     Arrive(Scenes::Home);
+}
+
+TEST_F(Shell, TheHomeMenuPlaysMusicWhileTheSettingAllowsIt) {
+    Start({.scene = Scenes::Home});
+    ASSERT_TRUE(Use<AudioMixer>().Connect(AudioOutput::Loopback));
+    const auto hear = [this](float seconds) {
+        float loudest = 0;
+        for (int frame = 0; frame < seconds * FramesPerSecond; ++frame) {
+            RunFrames();
+            loudest = std::max(loudest, Listen(1.0f / FramesPerSecond));
+        }
+        return loudest;
+    };
+    EXPECT_THAT(hear(1), testing::AllOf(testing::Gt(0.05f), testing::Lt(0.95f)));
+
+    // The settings are applied when their window closes.
+    const auto flipMusic = [this] {
+        Press("Settings");
+        Press("Music");
+        Press("Close");
+    };
+    flipMusic();
+    hear(1);
+    EXPECT_LT(hear(1), 1e-4f);
+    flipMusic();
+    EXPECT_GT(hear(1), 0.05f);
 }
 
 TEST_F(Shell, EverySettingIsKeptAndInForceAfterARestart) {

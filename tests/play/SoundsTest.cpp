@@ -14,6 +14,13 @@ namespace {
 class Sounds : public PlayTest {
 protected:
     static int Heard(const AudioClip& clip) { return Use<AudioMixer>().TimesPlayed(clip); }
+
+    /// The loudest sample of the next `seconds` that the loopback output plays.
+    static float Listen(float seconds) {
+        float loudest = 0;
+        for (const float sample : Use<AudioMixer>().Listen(seconds)) loudest = std::max(loudest, std::abs(sample));
+        return loudest;
+    }
 };
 
 TEST_F(Sounds, NoPackagedSoundClipsOrClicksAtItsEnds) {
@@ -60,6 +67,29 @@ TEST_F(Sounds, ThePlayerHearsTheirOwnFeetHandsAndWounds) {
     Tap("Throw");
     RunFrames();
     EXPECT_EQ(Heard(Throw), 1);
+}
+
+TEST_F(Sounds, ABarrelBlastInGunfireStaysBelowFullScale) {
+    StartPlaying();
+    std::vector<Ref<SceneObject>> barrels;
+    for (SceneObject* root : RootObjects()) {
+        if (root->Name() == "Explosive barrel") barrels.emplace_back(root);
+    }
+    std::ranges::stable_sort(barrels, {}, [](const auto& barrel) { return Distance(CenterOf(*barrel), Feet()); });
+    Equip("Pistol");
+    LookAt(CenterOf(*barrels[1]));
+    ASSERT_TRUE(Use<AudioMixer>().Connect(AudioOutput::Loopback));
+    Listen(1);
+
+    FingerDown("Attack");
+    float loudest = 0;
+    for (int frame = 0; frame < 3 * FramesPerSecond; ++frame) {
+        RunFrames();
+        loudest = std::max(loudest, Listen(1.0f / FramesPerSecond));
+    }
+    FingerUp();
+    EXPECT_FALSE(barrels[1]);
+    EXPECT_THAT(loudest, testing::AllOf(testing::Gt(0.3f), testing::Lt(0.95f)));
 }
 
 }  // namespace

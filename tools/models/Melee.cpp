@@ -23,19 +23,28 @@ Model Hammer() {
     return hammer.Mark("Head", {0, 0, 39});
 }
 
+/// Finer than the sledge, so that its heavier head is no bigger than a fist in a character's hand.
+constexpr float StormHammerVoxel = 0.014f;
+
 Model StormHammer() {
-    Model hammer(HammerVoxel);
-    hammer.Box({-1, -1, -6}, {1, 1, 24}, Stripes(Along::Z, 2, Navy, Slate));
-    hammer.Sphere({0, 0, -8}, 2.6f, Gold).Dot({0, 0, -11}, Cyan).Cone(Along::Z, {0, 0, 17}, 1.5f, 3.5f, 5, Gold);
-    hammer.RoundedBox({-5, -10, 22}, {5, 10, 34}, 1.5f, Slate);
+    // The haft runs on where the head was, so that the head stays as far from the hand.
+    constexpr int Lift = 6;
+    const Int3 up{0, 0, Lift};
+    Model hammer(StormHammerVoxel);
+    hammer.Box({-1, -1, -6}, Int3(1, 1, 24) + up, Stripes(Along::Z, 2, Navy, Slate));
+    hammer.Sphere({0, 0, -8}, 2.6f, Gold)
+        .Dot({0, 0, -11}, Cyan)
+        .Cone(Along::Z, Vec3(0, 0, 17 + Lift), 1.5f, 3.5f, 5, Gold);
+    hammer.RoundedBox(Int3(-5, -10, 22) + up, Int3(5, 10, 34) + up, 1.5f, Slate);
     for (const int end : {-1, 1}) {
-        hammer.RoundedBox({-6, 7 * end, 21}, {6, 11 * end, 35}, 1.5f, Chrome);
-        hammer.Box({-6, 7 * end, 21}, {6, 7 * end, 35}, Paint(Gold)).Box({-2, 11 * end, 26}, {2, 11 * end, 30}, Cyan);
+        hammer.RoundedBox(Int3(-6, 7 * end, 21) + up, Int3(6, 11 * end, 35) + up, 1.5f, Chrome);
+        hammer.Box(Int3(-6, 7 * end, 21) + up, Int3(-6, 7 * end, 35) + up, Paint(Gold));
+        hammer.Box(Int3(-2, 11 * end, 26) + up, Int3(2, 11 * end, 30) + up, Cyan);
     }
     const std::vector<std::string_view> bolt{"......###", ".....###.", "....###..", "..######.",
                                              "....###..", "...###...", "..##.....", ".#......."};
-    hammer.Art(ArtPlane::Profile, {-5, -4, 23}, 11, bolt, {{'#', Cyan}});
-    return hammer.Box({-2, -2, 35}, {2, 2, 35}, Gold).Mark("Head", {0, 0, 28});
+    hammer.Art(ArtPlane::Profile, Int3(-5, -4, 23) + up, 11, bolt, {{'#', Cyan}});
+    return hammer.Box(Int3(-2, -2, 35) + up, Int3(2, 2, 35) + up, Gold).Mark("Head", Vec3(0, 0, 28 + Lift));
 }
 
 Model Chainsaw() {

@@ -1,5 +1,6 @@
 #include "content/player/Arms.h"
 
+#include "content/player/GunAim.h"
 #include "content/player/Hand.h"
 #include "content/voxels/PlainModel.h"
 #include "content/weapons/WeaponKit.h"
@@ -110,7 +111,12 @@ SceneObject& AddArms(SceneObject& head, CameraFreelookController& rig) {
     holder.armPosition = sway.AddChild("Scope pose", ScopePose).GetTransform();
 
     SceneObject& tilt = firingArm.AddChild(std::string(Tilt));
-    holder.RangedPosition = tilt.AddChild("Ranged").GetTransform();
+    SceneObject& ranged = tilt.AddChild("Ranged");
+    holder.RangedPosition = ranged.GetTransform();
+    auto& aim = ranged.Add<GunAim>();
+    aim.holder = holder;
+    aim.eye = head.GetTransform();
+    aim.arm = firingArm.GetTransform();
     holder.StablePosition =
         tilt.AddChild("Stable", {0.07f, 0.04f, -0.03f}, Quat::Euler(RaisedBladePitch, 0, 0)).GetTransform();
     holder.ExplosivePosition =
