@@ -1,13 +1,16 @@
 #include "content/weapons/Guns.h"
+#include "content/weapons/LaserBeam.h"
 #include "content/weapons/Melee.h"
 #include "content/weapons/SpecialGuns.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "game/characters/CharacterAiController.h"
 #include "game/characters/RagdollDrag.h"
 #include "game/characters/TPSWeaponeController.h"
 #include "game/core/Layers.h"
 #include "game/weapons/GunController.h"
+#include "game/weapons/special/LaserGun.h"
 #include "play/PlayTest.h"
 
 namespace Rubbleyard {
@@ -32,6 +35,20 @@ float MissBy(const GunController& gun, const Vec3& point) {
     const Transform& muzzle = *gun.m_shotPoint;
     const Vec3 way = point - muzzle.Position();
     return Length(way - muzzle.Forward() * Dot(way, muzzle.Forward()));
+}
+
+/// How far a gun's muzzle is from the eye.
+float MuzzleReach(const GunController& gun) {
+    return Distance(MainCamera().GetTransform().Position(), gun.m_shotPoint->Position());
+}
+
+/// Where the drawn beam of a laser gun ends, against where the beam ends.
+float BeamOvershoot(const LaserGun& gun) {
+    const auto* line = gun.Object().GetInTree<LaserBeam>()->Get<LineRenderer>();
+    const std::optional<RayHit> hit = gun.CastBeam();
+    const Transform& muzzle = *gun.m_shotPoint;
+    const Vec3 end = hit ? hit->point : muzzle.Position() + muzzle.Forward() * gun.maxDistance;
+    return Distance(line->GetTransform().PointToWorld(line->points.back()), end);
 }
 
 TEST_F(HeldWeapons, EachGunInThePlayersHandShootsWhereTheViewMeetsSomething) {
@@ -77,7 +94,45 @@ TEST_F(HeldWeapons, EachWeaponSitsInACharactersHandAndEachGunPointsWhereItAims) 
             const Vec3 aim = character.armPoint->Position();
             EXPECT_LT(MissBy(*gun, aim), 0.15f) << Distance(aim, gun->m_shotPoint->Position()) << " m away";
         }
+        if (const auto* laser = dynamic_cast<const LaserGun*>(&weapon)) EXPECT_LT(BeamOvershoot(*laser), 0.05f);
         hand.SetUnAttack();
+        Quit();
+    }
+}
+
+TEST_F(HeldWeapons, AGunIsLargerOnlyInACharactersHandAndLeavesItAtItsOwnSize) {
+    const std::pair<const char*, void (*)(RagdollDrag&)> ways[] = {
+        {"dropped", [](RagdollDrag& one) { one.m_tpsweaponeController->DropWp(); }},
+        {"replaced",
+         [](RagdollDrag& one) { one.m_tpsweaponeController->AttachWeapone(Guns::Pistol().Instantiate({Ahead(6)})); }},
+        {"let go in death", [](RagdollDrag& one) { one.CharatcerDeath(); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        StartPlaying({.scene = Scenes::ProvingGround});
+        const GunController& own = Equip("Rifle").Require<GunController>();
+        Wait(1);
+        const float muzzleReach = MuzzleReach(own);
+        RagdollDrag& character = SpawnCharacter("Officer", Ahead(3));
+        character.AiControler->SetEnabled(false);
+        auto& gun = Spawn("Rifle", Ahead(2, 1)).Require<GunController>();
+        Wait(0.5f);
+        character.m_tpsweaponeController->AttachWeapone(gun);
+        RunFrames(2);
+        EXPECT_GT(gun.GetTransform().Scale().x, 1.2f) << "in the hand";
+
+        leave(character);
+        EXPECT_NEAR(Distance(gun.GetTransform().Scale(), Vec3(1)), 0, 1e-4f);
+        const auto& body = gun.Require<Collider>();
+        const auto& twin = Guns::Rifle().Instantiate(Placement::At(gun.GetTransform())).Require<Collider>();
+        EXPECT_NEAR(Distance(body.WorldBounds().Size(), twin.WorldBounds().Size()), 0, 1e-3f) << "of its collider";
+        twin.Object().Destroy();
+
+        Wait(1);
+        PickUp(gun.Object());
+        ASSERT_TRUE(gun.holder);
+        Wait(1);
+        EXPECT_NEAR(MuzzleReach(gun), muzzleReach, 0.05f) << "in first person";
         Quit();
     }
 }

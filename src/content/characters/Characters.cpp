@@ -44,12 +44,17 @@ constexpr float DragPower = 1.94f;
 constexpr float KnockDownMomentum = 1000;
 /// A grenade would vanish inside the fist.
 constexpr Vec3 Fingertips{0, -3.6f * CellSize, 0};
+/// Guns are modelled to the first-person view, and would look like toys in the chunky fist.
+constexpr float HeldGunScale = 1.3f;
 /// Of an AI that has never wandered, which sets a speed of its own.
 constexpr float JoggingSpeed = 5;
 constexpr float Acceleration = 14;
 
-Transform& AddSocket(SceneObject& hand, std::string name, float pitch, const Vec3& place = FistCenter) {
-    return hand.AddChild(std::move(name), place, Quat::Euler(pitch, 0, 0)).GetTransform();
+Transform& AddSocket(SceneObject& hand, std::string name, float pitch, const Vec3& place = FistCenter,
+                     float scale = 1) {
+    Transform& socket = hand.AddChild(std::move(name), place, Quat::Euler(pitch, 0, 0)).GetTransform();
+    socket.SetLocalScale(Vec3(scale));
+    return socket;
 }
 
 void AddWeaponHand(RagdollDrag& character, const HumanBones& bones) {
@@ -59,7 +64,7 @@ void AddWeaponHand(RagdollDrag& character, const HumanBones& bones) {
     auto& hand = root.Add<TPSWeaponeController>();
     hand.ragdoll = character;
     hand.armTransform = character.armPoint;
-    hand.rightHandtransormRanged = AddSocket(*bones[RightHand], "RangedSocket", BarrelPitch);
+    hand.rightHandtransormRanged = AddSocket(*bones[RightHand], "RangedSocket", BarrelPitch, FistCenter, HeldGunScale);
     hand.rightHandtransormStable = AddSocket(*bones[RightHand], "StableSocket", HaftPitch);
     hand.rightHandtransormExplosive = AddSocket(*bones[RightHand], "ExplosiveSocket", BarrelPitch, Fingertips);
     character.m_tpsweaponeController = hand;

@@ -44,8 +44,10 @@ SceneObject& LaserBeam::AddTo(LaserGun& gun, const Color& color) {
 void LaserBeam::OnLateUpdate() {
     const std::optional<RayHit> hit = gun->CastBeam();
     const float length = hit ? hit->distance : gun->maxDistance;
+    // The lines lie in the beam's own space, which a character's hand enlarges with the gun.
+    const float reach = length / GetTransform().Scale().z;
     for (const Ref<LineRenderer>& line : lines) {
-        line->points = {{}, Axis::Forward * length};
+        line->points = {{}, Axis::Forward * reach};
         line->endWidth = line->startWidth * (1 + length * SpreadPerMetre);
     }
     if (!hit) return sparks->Stop();

@@ -92,7 +92,7 @@ void TPSWeaponeController::DropWp() {
     WeaponController* weapon = currentWeapone.Get();
     if (!weapon) return;
     WeaponeClear();
-    weapon->Object().SetParent(nullptr);
+    UnseatWeapon(*weapon);
     weapon->SetUnAttack();
     weapon->Release();
 }

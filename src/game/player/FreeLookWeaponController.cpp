@@ -72,7 +72,7 @@ void FreeLookWeaponController::ThrowWp() {
     weapon->holder = nullptr;
     weapon->AppyTps();
     weapon->rb->AddForce(MainCamera().GetTransform().Forward() * spawmForce);
-    weapon->Object().SetParent(nullptr);
+    UnseatWeapon(*weapon);
     weapon->Release();
     if (GunController* gun = HeldGun()) gun->OnArmorUpdated.Remove(*this, &FreeLookWeaponController::OnArmorUpdated);
     LetGo();

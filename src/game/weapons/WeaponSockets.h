@@ -14,4 +14,12 @@ inline void SeatWeapon(WeaponController& weapon, Transform& ranged, Transform& s
     weapon.GetTransform().SetLocalPose({}, Quat::Identity);
 }
 
+/// Takes a weapon out of its socket into the world where it is, at its own size rather than the socket's.
+inline void UnseatWeapon(WeaponController& weapon) {
+    Transform& transform = weapon.GetTransform();
+    const Vec3 ownScale = transform.LocalScale();
+    weapon.Object().SetParent(nullptr);
+    transform.SetLocalScale(ownScale);
+}
+
 }  // namespace Rubbleyard

@@ -1,5 +1,6 @@
 #include "game/weapons/explosives/ThrownExplosive.h"
 
+#include "game/weapons/WeaponSockets.h"
 #include "game/weapons/explosives/DrawTrajectory.h"
 
 namespace Rubbleyard {
@@ -26,7 +27,7 @@ void ThrownExplosive::Release() {
     // First of all: the base calls `SetUnAttack`, which in any other mode would throw again without end.
     AppyTps();
     rb->AddForce(ThrowForce());
-    Object().SetParent(nullptr);
+    UnseatWeapon(*this);
     ExplosiveController::Release();
     ariming = false;
     currentTrajectory->HideTrajectory();
