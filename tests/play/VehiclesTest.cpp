@@ -230,6 +230,22 @@ TEST_F(Vehicles, TheTankTurnsItsTurretBlowsAHoleAndReloads) {
 }
 
 // No finger reaches from one vehicle to another, so this one asks the game directly.
+TEST_F(Vehicles, AWreckThatHasLostEveryVoxelCanStillBeShotAndStruck) {
+    StartPlaying({.scene = Scenes::ProvingGround});
+    vehicle = Nearest("Racer", Feet()).Require<VoxelVehicle>();
+    const Ref<Kelmora::VoxelObject> body = vehicle->mainVoxelObject;
+    const Vec3 center = CenterOf(vehicle->Object());
+    WalkTo(Position(), 6);
+    body->AddDestruction(1e4f, center, Axis::Up, 10);
+    WaitUntil([&] { return !body; }, 5);
+    ASSERT_TRUE(vehicle) << "the wreck outlasts its voxels";
+
+    Spawn("Crate", center + Axis::Up * 1.5f);
+    LookAt(center);
+    for (int shot = 0; shot < 4; ++shot) Tap("Attack");
+    Wait(1);
+}
+
 TEST_F(Vehicles, TakingAnotherLetsTheFirstGo) {
     StartPlaying({.scene = Scenes::ProvingGround});
     Take(Nearest("Racer", Feet()));

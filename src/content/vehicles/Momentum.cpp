@@ -17,7 +17,7 @@ constexpr int StepsToBreak = 4;
 }  // namespace
 
 void Momentum::OnCollisionEnter(const Collision& collision) {
-    const auto* scenery = collision.otherCollider.Get<Kelmora::VoxelCollider>();
+    const auto* scenery = Kelmora::VoxelCollider::On(collision.otherCollider.Object());
     if (!scenery || (collision.otherBody && collision.otherBody->IsDynamic())) return;
     if (scenery->m_VoxObject->objectLevel >= Require<InteractiveCollider>().m_MaterialLevel) return;
     if (Dot(collision.relativeVelocity, Horizontal(collision.normal)) < SlowestRam) return;

@@ -13,6 +13,9 @@ public:
     bool onlyDetectRb = false;
     Ref<VoxelObject> m_VoxObject;
 
+    /// The entry on `object`, while the voxel object that it leads to remains: a wreck can outlast its voxels.
+    static VoxelCollider* On(const SceneObject& object);
+
     /// Damages the object if `attackLevel` reaches its level. `force` pushes nothing.
     void AttackToVoxelCollider(const Vec3& direction, const Vec3& point, float force, float destructionStrength,
                                MaterialLevel attackLevel, float range, FragmentCallback onDestructionFragments = {});

@@ -38,7 +38,7 @@ void Attack::Strike(HealthManager& player, const Vec3& point, const Vec3& direct
 Receiver Receiver::Of(const Collider& collider, ReceiverOrder order) {
     const SceneObject* parent = collider.Object().Parent();
     if (auto* body = parent ? parent->Get<ActiveBody>() : nullptr) return {.body = body};
-    if (auto* voxels = collider.Get<Kelmora::VoxelCollider>()) return {.voxels = voxels};
+    if (auto* voxels = Kelmora::VoxelCollider::On(collider.Object())) return {.voxels = voxels};
     auto* interactive = collider.Get<InteractiveCollider>();
     auto* player = collider.Get<HealthManager>();
     if (interactive && (!player || order == ReceiverOrder::InteractiveThenPlayer)) return {.interactive = interactive};

@@ -14,7 +14,7 @@ void InteractiveCollider::TakeForceToCollider(const Vec3& direction, const Vec3&
 void InteractiveCollider::OnCollisionEnter(const Collision& collision) {
     if (!m_VoxObject) return;
     const SceneObject& other = collision.OtherObject();
-    if (const auto* voxels = other.Get<Kelmora::VoxelCollider>()) {
+    if (const auto* voxels = Kelmora::VoxelCollider::On(other)) {
         BreakAgainst(voxels->m_VoxObject->objectLevel, collision);
     }
     if (const auto* hardBody = other.Get<InteractiveCollider>()) BreakAgainst(hardBody->m_MaterialLevel, collision);
