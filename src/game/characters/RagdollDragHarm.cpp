@@ -57,7 +57,7 @@ void RagdollDrag::OnLimbCollisionEnter(RagdollLimb& limb, const Collision& colli
 }
 
 void RagdollDrag::BreakVoxels(const RagdollLimb& limb, const Collision& collision) {
-    const auto* struck = Kelmora::VoxelCollider::On(collision.otherCollider.Object());
+    const auto* struck = collision.otherCollider.Get<Kelmora::VoxelCollider>();
     if (!struck) return;
     const Transform* nearest = toDrag->NearestAnimatorBone(collision.OtherObject().GetTransform().Position());
     if (Kelmora::VoxelObject* voxels = VoxelsBelow(nearest ? &nearest->Object() : nullptr)) {
