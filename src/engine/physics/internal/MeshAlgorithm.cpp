@@ -65,7 +65,9 @@ public:
                           const btDispatcherInfo& /*info*/, btManifoldResult* /*result*/) override {
         const Timing timing;
         if (a->getCollisionShape()->isConcave()) std::swap(a, b);
-        std::vector<Separation> contacts = FindAll(*a, *b);
+        // The step asks for one pair at a time, and keeping the list spares an allocation for each pair.
+        thread_local std::vector<Separation> contacts;
+        FindAll(*a, *b, contacts);
         std::size_t patches = 0;
         for (Patch rest = contacts; !rest.empty() && patches < MostPatches; ++patches) {
             const Vec3 normal = std::ranges::min(rest, {}, &Separation::distance).normal;
@@ -93,10 +95,10 @@ public:
 
 private:
     /// In the convex shape's frame.
-    static std::vector<Separation> FindAll(const btCollisionObjectWrapper& convex,
-                                           const btCollisionObjectWrapper& mesh) {
-        std::vector<Separation> contacts;
-        if (!MayTouch(convex, mesh)) return contacts;
+    static void FindAll(const btCollisionObjectWrapper& convex, const btCollisionObjectWrapper& mesh,
+                        std::vector<Separation>& contacts) {
+        contacts.clear();
+        if (!MayTouch(convex, mesh)) return;
         const SimObject::Part& part = PartOf(convex);
         const RigidPose meshPose = FromBullet(convex.getWorldTransform().inverseTimes(mesh.getWorldTransform()));
         const Bounds box = part.geometry.LocalBox();
@@ -105,7 +107,6 @@ private:
             part.convex.Touch(facet, gContactBreakingThreshold, contacts);
             return true;
         });
-        return contacts;
     }
 
     static void Fill(btPersistentManifold& manifold, Patch patch, const btTransform& frame) {
