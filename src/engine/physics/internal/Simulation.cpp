@@ -8,6 +8,7 @@
 
 #include "engine/physics/internal/ContactFilter.h"
 #include "engine/physics/internal/MeshAlgorithm.h"
+#include "engine/physics/internal/PairCache.h"
 #include "engine/scene/Time.h"
 
 namespace Rubbleyard {
@@ -70,7 +71,8 @@ struct Simulation::Machinery {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     PairFilter pairFilter;
-    btDbvtBroadphase broadphase;
+    PairCache pairs;
+    btDbvtBroadphase broadphase{&pairs};
     btSequentialImpulseConstraintSolver solver;
     SteppedWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
