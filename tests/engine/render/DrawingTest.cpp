@@ -73,18 +73,6 @@ TEST_F(DrawingTest, SendsOnlyTheFacesOfACubeParticleThatFaceTheCamera) {
     EXPECT_LE(triangles - capture.Stats().meshes.triangles, 6);
 }
 
-TEST_F(DrawingTest, GivesAShadowToWhatLooksLargeEnoughOnTheScreen) {
-    MeshRenderer& block = Add(Primitives::Box(Vec3(0.5f)), {}, Red);
-    // Until then, the ground is drawn into the shadow map in each picture.
-    for (int picture = 0; picture < 40; ++picture) capture.Take();
-    for (const auto& [place, casts] : {std::pair{Vec3(0, 0.5f, 2), true}, {Vec3(0, 0.5f, 18), false}}) {
-        block.GetTransform().SetPosition(place);
-        capture.Take();
-        EXPECT_GT(capture.Stats().meshes.triangles, 0);
-        EXPECT_EQ(capture.Stats().shadows.triangles > 0, casts) << place.z;
-    }
-}
-
 TEST_F(DrawingTest, KeepsTheShadowOfWhatStandsStillUntilItChanges) {
     constexpr Vec3 Place{-3, 3, 0};
     const MeshPtr beam = Primitives::Box({1, 1, 5});

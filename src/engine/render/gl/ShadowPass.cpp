@@ -19,8 +19,6 @@ constexpr float ReachShare = 0.6f;
 constexpr float Spread = 1.25f;
 constexpr float HalfDepth = 120;
 constexpr float SmallestCasterTexels = 3;
-// A caster this small on the screen casts a shadow that is hardly larger, and a battle leaves hundreds of such pieces.
-constexpr float SmallestCasterPixels = 8;
 constexpr float DeepestFall = 8;
 constexpr float LowestSun = 0.05f;
 constexpr float NormalOffsetTexels = 1.1f;
@@ -75,11 +73,8 @@ void ShadowPass::Draw(const CameraView& view, MeshCache& cache, PassStats& stats
 std::vector<PlacedMesh> ShadowPass::CastersOf(const CameraView& view) const {
     std::vector<PlacedMesh> casters;
     if (!view.sunCastsShadows) return casters;
-    const float pixelsPerMetre = static_cast<float>(view.size.y) / view.list.viewHeight;
-    std::ranges::copy_if(view.meshes, std::back_inserter(casters), [&](const PlacedMesh& placed) {
-        const float size = Length(placed.bounds.Size());
-        return size >= SmallestCasterTexels * metresPerTexel &&
-               size * pixelsPerMetre >= SmallestCasterPixels * placed.distance && Casts(*placed.renderer);
+    std::ranges::copy_if(view.meshes, std::back_inserter(casters), [this](const PlacedMesh& placed) {
+        return Length(placed.bounds.Size()) >= SmallestCasterTexels * metresPerTexel && Casts(*placed.renderer);
     });
     return casters;
 }
