@@ -26,14 +26,16 @@ double Percentile(std::vector<double> values, double share) {
 }
 
 /// A frame's time is the processor time of the main thread, which holds the jobs that it does itself or spins for.
-/// `wall_p99_ms` also holds any sleep for a job, but means something only on a quiet machine.
+/// `wall_p99_ms` also holds any sleep for a job, but means something only on a quiet machine. Of the frames' time,
+/// `step_share` is spent inside the physics library's step, `mesh_share` in our own contacts with meshes, which the
+/// step calls, and `physics_share` in the rest of the step: the library's own work.
 void Battle(benchmark::State& state) {
     StagedBattle battle;
     std::vector<double> times;
     std::vector<double> wallTimes;
     double fighting = 0;
     double awake = 0;
-    const double physicsBefore = Physics::Stats().stepSeconds;
+    const PhysicsStats physicsBefore = Physics::Stats();
     const ProcessWatch allThreads;
     for ([[maybe_unused]] auto frame : state) {
         const WallWatch wall;
@@ -46,11 +48,16 @@ void Battle(benchmark::State& state) {
     }
     const double total = std::accumulate(times.begin(), times.end(), 0.0);
     const auto perFrame = [](double sum) { return benchmark::Counter(sum, benchmark::Counter::kAvgIterations); };
+    const PhysicsStats physics = Physics::Stats();
+    const double stepMs = (physics.stepSeconds - physicsBefore.stepSeconds) * 1e3;
+    const double meshMs = (physics.meshContactSeconds - physicsBefore.meshContactSeconds) * 1e3;
     state.counters = {
         {"median_ms", Percentile(times, 0.5)},
         {"p99_ms", Percentile(times, 0.99)},
         {"max_ms", Percentile(times, 1)},
-        {"physics_share", (Physics::Stats().stepSeconds - physicsBefore) * 1e3 / total},
+        {"physics_share", (stepMs - meshMs) / total},
+        {"mesh_share", meshMs / total},
+        {"step_share", stepMs / total},
         {"wall_p99_ms", Percentile(wallTimes, 0.99)},
         {"workers_ms", perFrame(allThreads.Milliseconds() - total)},
         {"fighting", perFrame(fighting)},

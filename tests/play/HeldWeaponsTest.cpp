@@ -94,7 +94,9 @@ TEST_F(HeldWeapons, EachWeaponSitsInACharactersHandAndEachGunPointsWhereItAims) 
             const Vec3 aim = character.armPoint->Position();
             EXPECT_LT(MissBy(*gun, aim), 0.15f) << Distance(aim, gun->m_shotPoint->Position()) << " m away";
         }
-        if (const auto* laser = dynamic_cast<const LaserGun*>(&weapon)) EXPECT_LT(BeamOvershoot(*laser), 0.05f);
+        if (const auto* laser = dynamic_cast<const LaserGun*>(&weapon)) {
+            EXPECT_LT(BeamOvershoot(*laser), 0.05f);
+        }
         hand.SetUnAttack();
         Quit();
     }

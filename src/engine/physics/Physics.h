@@ -42,6 +42,8 @@ struct PhysicsStats {
     std::size_t steps = 0;
     /// Processor time spent inside the physics library's step since the world began.
     double stepSeconds = 0;
+    /// The part of `stepSeconds` that our own contacts with meshes took.
+    double meshContactSeconds = 0;
 };
 
 /// The current world's physics. Queries see every collider where its transform is now, and list each once, nearest

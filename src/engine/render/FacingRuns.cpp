@@ -6,8 +6,6 @@
 namespace Rubbleyard {
 namespace {
 
-// Below this, the further draw calls cost more than they save.
-constexpr std::size_t FewestIndicesToSort = 600;
 constexpr float OpenShare = 1e-4f;
 // The last takes whatever faces no axis.
 constexpr std::array<Vec3, 7> Facings{Axis::Right, Axis::Up, Axis::Forward, Axis::Left, Axis::Down, Axis::Back, {}};
@@ -20,7 +18,9 @@ struct Group {
 }  // namespace
 
 FacingRuns SortByFacing(const Mesh& mesh) {
-    const bool sorts = mesh.subMeshes.empty() && mesh.indices.size() >= FewestIndicesToSort;
+    // Even a piece of debris is sorted: a battle leaves hundreds of them, and their extra draw calls cost no more than
+    // the triangles that they spare.
+    const bool sorts = mesh.subMeshes.empty();
     std::array<Group, Facings.size()> groups;
     Vec3 areaSum;
     float totalArea = 0;

@@ -18,8 +18,8 @@ struct FacingRuns {
 };
 
 /// Groups a mesh's triangles by the axis that they face. Half of a voxel mesh then need not even be transformed, which
-/// is what a software rasteriser spends its one front-end thread on. Small meshes and those with sub-meshes keep their
-/// order, as one run.
+/// is what a software rasteriser spends its one front-end thread on. Meshes with sub-meshes keep their order, as one
+/// run.
 FacingRuns SortByFacing(const Mesh& mesh);
 
 }  // namespace Rubbleyard

@@ -34,6 +34,7 @@ void Component::Reconcile() {
     const auto isLive = [this] { return owningObject && owningObject->IsActive() && !lifecycle.ending; };
     if (isLive() && !lifecycle.created) {
         lifecycle.created = true;
+        owningObject->NoteCreated(*this, true);
         Guarded(*this, [this] { OnCreate(); });
     }
     if (!isLive()) StopRoutines();

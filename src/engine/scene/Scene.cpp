@@ -98,7 +98,9 @@ void Scene::DestroyDoomed() {
 }
 
 void Scene::RunDestroyHook(Component& component) {
-    if (std::exchange(component.lifecycle.created, false)) Guarded(component, [&] { component.OnDestroy(); });
+    if (!std::exchange(component.lifecycle.created, false)) return;
+    component.Object().NoteCreated(component, false);
+    Guarded(component, [&] { component.OnDestroy(); });
 }
 
 void Scene::DestroyComponent(Component& component) {
@@ -111,6 +113,7 @@ void Scene::DestroyComponent(Component& component) {
     const auto slot = std::ranges::find(object.components, &component, &std::unique_ptr<Component>::get);
     if (slot == object.components.end()) return;
     const std::unique_ptr<Component> removed = std::move(*slot);
+    object.heard.erase(object.heard.begin() + (slot - object.components.begin()));
     object.components.erase(slot);
     object.hooks = 0;
     for (const auto& kept : object.components) object.hooks |= kept->lifecycle.hooks;

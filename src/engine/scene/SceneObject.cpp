@@ -167,6 +167,7 @@ SceneObject* SceneObject::FindDescendant(std::string_view descendantName) const 
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component, HookSet componentHooks) {
     Component& attached = *components.emplace_back(std::move(component));
+    heard.push_back(0);
     attached.owningObject = this;
     attached.lifecycle.hooks = componentHooks;
     hooks |= componentHooks;
@@ -174,13 +175,17 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component, HookSet com
     return attached;
 }
 
+void SceneObject::NoteCreated(const Component& component, bool created) {
+    const auto slot = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
+    if (slot != components.end()) heard[slot - components.begin()] = created ? component.lifecycle.hooks : 0;
+}
+
 void SceneObject::Send(Hook hook, const std::function<void(Component&)>& deliver) {
     if (!Listens(hook)) return;
     for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+        if ((heard[i] & HookBit(hook)) == 0) continue;
         Component& component = *components[i];
-        if (component.lifecycle.created && (component.lifecycle.hooks & HookBit(hook))) {
-            Guarded(component, [&] { deliver(component); });
-        }
+        Guarded(component, [&] { deliver(component); });
     }
 }
 

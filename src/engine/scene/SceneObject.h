@@ -132,6 +132,7 @@ public:
     void Send(Hook hook, const std::function<void(Component&)>& deliver);
 
 private:
+    friend class Component;
     friend class Scene;
     friend class Transform;
 
@@ -156,6 +157,8 @@ private:
     }
 
     Component& Attach(std::unique_ptr<Component> component, HookSet componentHooks);
+    /// Notes whether the component's creation hook has run, which decides whether it hears the others.
+    void NoteCreated(const Component& component, bool created);
     std::vector<SceneObject*>& Siblings() const;
     void SendRearrangedDown();
     /// Brings `active` up to date in this tree, listing the objects for which it changed. No hook runs yet.
@@ -178,6 +181,9 @@ private:
     std::vector<SceneObject*> children;
     mutable Transform transform;
     std::vector<std::unique_ptr<Component>> components;
+    /// For each component, in the same order, its hooks once it is created, or none: `Send` reads these alone, and so
+    /// need not reach each component in memory.
+    std::vector<HookSet> heard;
 };
 
 inline Transform& Component::GetTransform() const {

@@ -3,6 +3,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/PostVolume.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Quality.h"
@@ -57,6 +58,19 @@ TEST_F(DrawingTest, ShowsTheOutsideOfEachPrimitiveWhereTheCameraSaysAndItsShadow
         EXPECT_LT(SeenAt({0, 0, 0}).r + 40, SeenAt({2, 0, 0}).r);
         shape.SetEnabled(false);
     }
+}
+
+TEST_F(DrawingTest, SendsOnlyTheFacesOfACubeParticleThatFaceTheCamera) {
+    auto& cube = SceneObject::Create("Debris", {0, 2, -3})
+                     .Add<ParticleSystem>(ParticleDesc{
+                         .burst = 1, .lifetime = 10, .look = ParticleLook::Cube, .size = 0.5f, .color = Red});
+    RunFrames();
+    ASSERT_EQ(cube.ParticleCount(), 1u);
+    capture.Take();
+    const int triangles = capture.Stats().meshes.triangles;
+    EXPECT_GT(PixelsChangedBy([&] { cube.Object().Hide(); }), 400);
+    EXPECT_GT(triangles - capture.Stats().meshes.triangles, 0);
+    EXPECT_LE(triangles - capture.Stats().meshes.triangles, 6);
 }
 
 TEST_F(DrawingTest, KeepsTheShadowOfWhatStandsStillUntilItChanges) {

@@ -35,6 +35,7 @@ TEST(FacingRuns, SkipsHalfOfAVoxelMeshButNeverATriangleThatFacesTheViewer) {
     };
     for (int view = 0; view < 50; ++view) skippedFrom(random.InsideUnitSphere() * 9.0f);
     EXPECT_GE(skippedFrom(Vec3(20)), 40 * box->indices.size() / 2);
+    EXPECT_EQ(SortByFacing(*box).runs.size(), 6u) << "as small as a piece of debris";
 
     mesh.indices.resize(mesh.indices.size() - 6);
     EXPECT_FALSE(SortByFacing(mesh).closed);

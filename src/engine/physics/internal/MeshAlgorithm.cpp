@@ -1,6 +1,7 @@
 #include "engine/physics/internal/MeshAlgorithm.h"
 
 #include <array>
+#include <chrono>
 #include <span>
 
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
@@ -21,6 +22,22 @@ constexpr std::size_t MostPatches = 4;
 constexpr float SamePoint = 0.03f;
 
 using Patch = std::span<Separation>;
+
+/// The steady clock costs a fortieth of the thread's processor clock, and the algorithm runs hundreds of times a step.
+using Clock = std::chrono::steady_clock;
+thread_local Clock::duration timeSpent{};
+
+/// Adds the time from its making to its end to `timeSpent`.
+class Timing {
+public:
+    Timing() = default;
+    Timing(const Timing&) = delete;
+    Timing& operator=(const Timing&) = delete;
+    ~Timing() { timeSpent += Clock::now() - start; }
+
+private:
+    Clock::time_point start = Clock::now();
+};
 
 /// Moves to the front the contacts that carry a patch, the deepest and those that span it, and returns them.
 Patch Outline(Patch patch) {
@@ -46,8 +63,11 @@ public:
 
     void processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
                           const btDispatcherInfo& /*info*/, btManifoldResult* /*result*/) override {
+        const Timing timing;
         if (a->getCollisionShape()->isConcave()) std::swap(a, b);
-        std::vector<Separation> contacts = FindAll(*a, *b);
+        // The step asks for one pair at a time, and keeping the list spares an allocation for each pair.
+        thread_local std::vector<Separation> contacts;
+        FindAll(*a, *b, contacts);
         std::size_t patches = 0;
         for (Patch rest = contacts; !rest.empty() && patches < MostPatches; ++patches) {
             const Vec3 normal = std::ranges::min(rest, {}, &Separation::distance).normal;
@@ -75,10 +95,10 @@ public:
 
 private:
     /// In the convex shape's frame.
-    static std::vector<Separation> FindAll(const btCollisionObjectWrapper& convex,
-                                           const btCollisionObjectWrapper& mesh) {
-        std::vector<Separation> contacts;
-        if (!MayTouch(convex, mesh)) return contacts;
+    static void FindAll(const btCollisionObjectWrapper& convex, const btCollisionObjectWrapper& mesh,
+                        std::vector<Separation>& contacts) {
+        contacts.clear();
+        if (!MayTouch(convex, mesh)) return;
         const SimObject::Part& part = PartOf(convex);
         const RigidPose meshPose = FromBullet(convex.getWorldTransform().inverseTimes(mesh.getWorldTransform()));
         const Bounds box = part.geometry.LocalBox();
@@ -87,7 +107,6 @@ private:
             part.convex.Touch(facet, gContactBreakingThreshold, contacts);
             return true;
         });
-        return contacts;
     }
 
     static void Fill(btPersistentManifold& manifold, Patch patch, const btTransform& frame) {
@@ -131,6 +150,10 @@ struct Factory final : btCollisionAlgorithmCreateFunc {
 };
 
 }  // namespace
+
+double MeshAlgorithmSeconds() {
+    return std::chrono::duration<double>(timeSpent).count();
+}
 
 void RegisterMeshAlgorithm(btCollisionDispatcher& dispatcher) {
     static Factory factory;

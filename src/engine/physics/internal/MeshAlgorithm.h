@@ -8,4 +8,7 @@ namespace Rubbleyard {
 /// for two-sided, finds one point for each in a step, trips on their seams, and keeps four points for a whole mesh.
 void RegisterMeshAlgorithm(btCollisionDispatcher& dispatcher);
 
+/// Steady-clock seconds that the calling thread has spent finding contacts with meshes, since it began.
+double MeshAlgorithmSeconds();
+
 }  // namespace Rubbleyard

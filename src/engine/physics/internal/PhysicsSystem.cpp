@@ -81,7 +81,7 @@ void PhysicsSystem::ReportFallen() {
 
 PhysicsStats PhysicsSystem::Stats() const {
     const auto awake = static_cast<std::size_t>(std::ranges::count_if(bodies, &BodyProxy::IsAwake));
-    return {bodies.size(), awake, index.Count(), steps, simulation.Seconds()};
+    return {bodies.size(), awake, index.Count(), steps, simulation.Seconds(), simulation.MeshSeconds()};
 }
 
 }  // namespace Rubbleyard

@@ -1,11 +1,14 @@
 #include "engine/physics/internal/Simulation.h"
 
+#include <algorithm>
+#include <chrono>
 #include <ctime>
 
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/internal/ContactFilter.h"
 #include "engine/physics/internal/MeshAlgorithm.h"
+#include "engine/physics/internal/PairCache.h"
 #include "engine/scene/Time.h"
 
 namespace Rubbleyard {
@@ -68,7 +71,8 @@ struct Simulation::Machinery {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     PairFilter pairFilter;
-    btDbvtBroadphase broadphase;
+    PairCache pairs;
+    btDbvtBroadphase broadphase{&pairs};
     btSequentialImpulseConstraintSolver solver;
     SteppedWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
@@ -96,8 +100,14 @@ btDiscreteDynamicsWorld& Simulation::World() {
 
 void Simulation::Step() {
     const double start = ThreadSeconds();
+    const double meshStart = MeshAlgorithmSeconds();
+    const auto wallStart = std::chrono::steady_clock::now();
     World().stepSimulation(Time::PhysicsStep, 0);
-    seconds += ThreadSeconds() - start;
+    const double spent = ThreadSeconds() - start;
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    seconds += spent;
+    // The mesh contacts are timed by the steady clock, so they take their share of the step's processor time.
+    if (wall > 0) meshSeconds += spent * std::min((MeshAlgorithmSeconds() - meshStart) / wall, 1.0);
 }
 
 void Simulation::WakeAround(const btBroadphaseProxy& object) {

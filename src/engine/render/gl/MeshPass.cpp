@@ -33,13 +33,19 @@ Vec4 Rgba(const Color& color) {
     return {Rgb(color), color.a};
 }
 
-Mesh MeshOf(std::span<const DrawList::Cube> cubes) {
+/// Only the triangles that face `eye`: the others would be culled, and a cube shows at most three of its six faces.
+Mesh MeshOf(std::span<const DrawList::Cube> cubes, const Vec3& eye) {
     static const MeshPtr unit = Primitives::Box();
     Mesh mesh;
     for (const DrawList::Cube& cube : cubes) {
         const auto first = static_cast<std::uint32_t>(mesh.positions.size());
         const glm::mat3 turn = glm::mat3_cast(cube.rotation);
-        for (const std::uint32_t index : unit->indices) mesh.indices.push_back(first + index);
+        for (std::size_t corner = 0; corner < unit->indices.size(); corner += 3) {
+            const std::uint32_t a = unit->indices[corner];
+            const Vec3 onFace = cube.position + turn * unit->positions[a] * cube.size;
+            if (!(Dot(turn * unit->normals[a], eye - onFace) > 0)) continue;
+            for (std::size_t i = corner; i < corner + 3; ++i) mesh.indices.push_back(first + unit->indices[i]);
+        }
         for (const Vec3& corner : unit->positions) mesh.positions.push_back(cube.position + turn * corner * cube.size);
         for (const Vec3& normal : unit->normals) mesh.normals.push_back(turn * normal);
         mesh.colors.resize(mesh.positions.size(), Color32::From(cube.color));
@@ -121,7 +127,8 @@ void MeshPass::DrawSurfaces(const CameraView& view, const PlacedMesh& placed, bo
 
 void MeshPass::DrawCubes(const CameraView& view, PassStats& stats) {
     if (view.list.cubes.empty()) return;
-    const Mesh mesh = MeshOf(view.list.cubes);
+    const Mesh mesh = MeshOf(view.list.cubes, view.list.eye);
+    if (mesh.indices.empty()) return;
     Prepare(view, *PlainMaterial(), Color::White, Mat4(1), Bounds::Around(mesh.positions));
     GpuMesh(mesh).Draw(stats);
 }
