@@ -64,12 +64,7 @@ protected:
         Collider& collider = block.Add<BoxCollider>();
         collider.SetEnabled(false);
         if (hard) block.Add<InteractiveCollider>();
-        // A voxel entry that leads to no voxels belongs to a wreck, which breaks nothing; any voxels of the map will
-        // do.
-        const std::vector<Kelmora::VoxelObject*> scenery = FindComponents<Kelmora::VoxelObject>();
-        block.Add<Kelmora::VoxelCollider>().m_VoxObject = *std::ranges::find_if(
-            scenery,
-            [&](const Kelmora::VoxelObject* voxels) { return !voxels->Object().IsWithin(character->Object()); });
+        block.Add<Kelmora::VoxelCollider>();
         RagdollLimb& chest = *character->toDrag->LimbOf(*Part(&CharacterData::Body).pathBoneInAnimator);
         character->OnLimbCollisionEnter(
             chest, {collider, &body, block.GetTransform().Position(), Axis::Right, Axis::Right * speed});
