@@ -71,11 +71,7 @@ TEST_F(Sounds, ThePlayerHearsTheirOwnFeetHandsAndWounds) {
 
 TEST_F(Sounds, ABarrelBlastInGunfireStaysBelowFullScale) {
     StartPlaying();
-    std::vector<Ref<SceneObject>> barrels;
-    for (SceneObject* root : RootObjects()) {
-        if (root->Name() == "Explosive barrel") barrels.emplace_back(root);
-    }
-    std::ranges::stable_sort(barrels, {}, [](const auto& barrel) { return Distance(CenterOf(*barrel), Feet()); });
+    const std::vector<Ref<SceneObject>> barrels = RootsNearestFirst("Explosive barrel");
     Equip("Pistol");
     LookAt(CenterOf(*barrels[1]));
     ASSERT_TRUE(Use<AudioMixer>().Connect(AudioOutput::Loopback));

@@ -77,6 +77,15 @@ Vec3 PlayerDriver::CenterOf(const SceneObject& object) {
     return corners.empty() ? object.GetTransform().Position() : Bounds::Around(corners).Center();
 }
 
+std::vector<Ref<SceneObject>> PlayerDriver::RootsNearestFirst(std::string_view name) {
+    std::vector<Ref<SceneObject>> roots;
+    for (SceneObject* root : RootObjects()) {
+        if (root->Name() == name) roots.emplace_back(root);
+    }
+    std::ranges::stable_sort(roots, {}, [](const auto& root) { return Distance(CenterOf(*root), Feet()); });
+    return roots;
+}
+
 Kelmora::VoxelObject& PlayerDriver::VoxelsOf(std::string_view name) {
     return *Ref(Ref(FindObject(name))->GetInTree<Kelmora::VoxelObject>());
 }

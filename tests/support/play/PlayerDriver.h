@@ -20,6 +20,8 @@ public:
     static Vec3 Ahead(float distance, float right = 0);
     /// The middle of an object's solid colliders.
     static Vec3 CenterOf(const SceneObject& object);
+    /// The scene roots of that name, nearest to the feet first.
+    static std::vector<Ref<SceneObject>> RootsNearestFirst(std::string_view name);
     /// The voxels of the first object of that name; throws when there is none.
     static Kelmora::VoxelObject& VoxelsOf(std::string_view name);
     /// Some of them are missing, or all.
