@@ -85,10 +85,7 @@ TEST_F(Ads, APickupAndARespawnAreEarnedByWatchingToTheEnd) {
     StartWithAds({.scene = Scenes::Town});
     WaitFor("Spawn");
     Wait(2);
-    const std::vector<RewardPickupItem*> stands = FindComponents<RewardPickupItem>();
-    const Ref stand = *std::ranges::find(stands, true, &RewardPickupItem::isReward);
-    WalkTo(stand->GetTransform().Position(), 4);
-    Tap(stand->GetTransform().Position() + Axis::Up);
+    const Ref<RewardPickupItem> stand = TapRewardStand();
     Wait(3.2f);
     Tap("Close ad");
     EXPECT_FALSE(stand);

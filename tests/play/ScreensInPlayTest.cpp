@@ -1,5 +1,4 @@
 #include "game/player/HealthManager.h"
-#include "game/sandbox/RewardPickupItem.h"
 #include "game/sandbox/SpawnObjectManager.h"
 #include "game/sandbox/SpawnPanel.h"
 #include "play/ScreensTest.h"
@@ -147,10 +146,7 @@ TEST_P(Screens, TheAdvertisementsInPlay) {
 
     // Without the remote configuration's pace, which would bring another interstitial soon.
     StartPlaying(WithAds({.scene = Scenes::ProvingGround}));
-    const std::vector<RewardPickupItem*> stands = FindComponents<RewardPickupItem>();
-    const Ref stand = *std::ranges::find(stands, true, &RewardPickupItem::isReward);
-    WalkTo(stand->GetTransform().Position(), 4);
-    Tap(stand->GetTransform().Position() + Axis::Up);
+    TapRewardStand();
     Wait(3.2f);
     Look("reward-ad");
     Tap("Close ad");

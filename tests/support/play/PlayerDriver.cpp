@@ -11,6 +11,7 @@
 #include "game/player/CameraFreelookController.h"
 #include "game/player/FreeLookWeaponController.h"
 #include "game/player/HealthManager.h"
+#include "game/sandbox/RewardPickupItem.h"
 #include "game/sandbox/SpawnObjectBehavior.h"
 #include "game/sandbox/SpawnObjectManager.h"
 #include "game/sandbox/SpawnPanel.h"
@@ -84,6 +85,14 @@ std::vector<Ref<SceneObject>> PlayerDriver::RootsNearestFirst(std::string_view n
     }
     std::ranges::stable_sort(roots, {}, [](const auto& root) { return Distance(CenterOf(*root), Feet()); });
     return roots;
+}
+
+Ref<RewardPickupItem> PlayerDriver::TapRewardStand() {
+    const std::vector<RewardPickupItem*> stands = FindComponents<RewardPickupItem>();
+    const Ref stand = *std::ranges::find(stands, true, &RewardPickupItem::isReward);
+    WalkTo(stand->GetTransform().Position(), 4);
+    Tap(stand->GetTransform().Position() + Axis::Up);
+    return stand;
 }
 
 Kelmora::VoxelObject& PlayerDriver::VoxelsOf(std::string_view name) {

@@ -7,6 +7,7 @@
 namespace Rubbleyard {
 
 class RagdollDrag;
+class RewardPickupItem;
 
 /// What a player does in a map, each made of the driver's fingers alone.
 class PlayerDriver : public Driver {
@@ -46,6 +47,8 @@ public:
     /// Looks at an object and taps it, which opens its action menu.
     void Select(const SceneObject& object);
     void PickUp(const SceneObject& weapon);
+    /// Walks up to the first stand whose weapon is a reward and taps it, which asks for the rewarded advertisement.
+    Ref<RewardPickupItem> TapRewardStand();
     /// Spawns a weapon and picks it up.
     WeaponController& Equip(const std::string& item, const Vec3& ground = Ahead(2.5f));
 
