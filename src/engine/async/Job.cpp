@@ -15,12 +15,33 @@
 #include <thread>
 #include <vector>
 #else
+#include <new>
+
 #include <tbb/blocked_range.h>
+#include <tbb/global_control.h>
 #include <tbb/parallel_for.h>
 #include <tbb/task_group.h>
 #endif
 
 namespace Rubbleyard {
+
+#ifndef RUBBLEYARD_PLAIN_THREADS
+namespace {
+
+/// Joins the worker threads when the program ends. Left to themselves they wind down while the leak checker
+/// that runs after every destructor stops the world to scan it, which can bring the checker down.
+struct WorkerLifetime {
+    tbb::task_scheduler_handle handle{tbb::attach{}};
+    WorkerLifetime() = default;
+    WorkerLifetime(const WorkerLifetime&) = delete;
+    WorkerLifetime& operator=(const WorkerLifetime&) = delete;
+    ~WorkerLifetime() { static_cast<void>(tbb::finalize(handle, std::nothrow)); }
+};
+
+const WorkerLifetime workerLifetime;
+
+}  // namespace
+#endif
 
 struct Job::State {
     ~State() { Wait(); }
