@@ -35,6 +35,8 @@ void Battle(benchmark::State& state) {
     std::vector<double> wallTimes;
     double fighting = 0;
     double awake = 0;
+    double bodies = 0;
+    double colliders = 0;
     const PhysicsStats physicsBefore = Physics::Stats();
     const ProcessWatch allThreads;
     for ([[maybe_unused]] auto frame : state) {
@@ -44,7 +46,10 @@ void Battle(benchmark::State& state) {
         times.push_back(watch.Milliseconds());
         wallTimes.push_back(wall.Milliseconds());
         fighting += battle.ActiveFighters();
-        awake += static_cast<double>(Physics::Stats().awakeBodies);
+        const PhysicsStats now = Physics::Stats();
+        awake += static_cast<double>(now.awakeBodies);
+        bodies += static_cast<double>(now.bodies);
+        colliders += static_cast<double>(now.colliders);
     }
     const double total = std::accumulate(times.begin(), times.end(), 0.0);
     const auto perFrame = [](double sum) { return benchmark::Counter(sum, benchmark::Counter::kAvgIterations); };
@@ -62,6 +67,8 @@ void Battle(benchmark::State& state) {
         {"workers_ms", perFrame(allThreads.Milliseconds() - total)},
         {"fighting", perFrame(fighting)},
         {"awake_bodies", perFrame(awake)},
+        {"bodies", perFrame(bodies)},
+        {"colliders", perFrame(colliders)},
         {"casualties", battle.Counts().casualties},
         {"blasts", battle.Counts().blasts},
         {"metres_driven", battle.Counts().metresDriven},

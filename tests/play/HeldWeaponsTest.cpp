@@ -57,7 +57,8 @@ TEST_F(HeldWeapons, EachGunInThePlayersHandShootsWhereTheViewMeetsSomething) {
         SCOPED_TRACE(name);
         StartPlaying({.scene = Scenes::ProvingGround});
         const auto& gun = Equip(name).Require<GunController>();
-        for (const Vec3& place : {CenterOf(VoxelsOf("WoodWall").Object()), Ahead(4)}) {
+        // A wall, the ground a few steps ahead, and the ground nearly at the feet.
+        for (const Vec3& place : {CenterOf(VoxelsOf("WoodWall").Object()), Ahead(4), Ahead(1)}) {
             LookAt(place);
             RunFrames(2);
             const Transform& eye = MainCamera().GetTransform();
