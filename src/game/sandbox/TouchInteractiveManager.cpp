@@ -160,6 +160,8 @@ bool TouchInteractiveManager::SelectAround(const RayHit& tapped) {
     const Ray outwards(tapped.point, tapped.normal);
     for (const RayHit& hit : Physics::SphereCastAll(outwards, TapRadius, touchDistance, hitMask)) {
         if (const auto* limb = hit.collider->Get<RagdollDrag::Dragger>()) {
+            // The tap takes no hold of this limb: the release that follows at once would free it again, and it
+            // would replace a limb held since the touch began, whose character would stay dragged and never rise.
             Select(*limb->Parent);
             return true;
         }
