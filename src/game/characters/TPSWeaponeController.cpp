@@ -98,6 +98,7 @@ void TPSWeaponeController::DropWp() {
 }
 
 void TPSWeaponeController::WeaponeClear() {
+    // Only while the weapon is known can its attack animation be ended; later, with an empty hand, it would loop on.
     SetUnAttack();
     if (GunController* gun = AsGun(currentWeapone))
         gun->OnArmorUpdated.Remove(*this, &TPSWeaponeController::OnArmorUpdated);

@@ -21,6 +21,7 @@ constexpr float ZoomTime = 0.25f;
 }  // namespace
 
 void CharacterThirdController::ApplyControlTarget(RagdollDrag& target) {
+    // A character that stayed possessed would keep its capsule on and its AI off for good.
     RealseTarget();
     tpsCamera = GameManager::Instance()->SetActiveCamera(cameraTemplate);
     currentUserController = MainCanvas::Instance()->ChangeShowController<ThirdPersonControllerInterface>(panelTemplate);
@@ -103,6 +104,7 @@ void CharacterThirdController::ShowHeldWeapon() {
 }
 
 void CharacterThirdController::StopCounting() {
+    // A gun that has left the hand may count for another holder, and its counts are not the player's.
     auto* gun = dynamic_cast<GunController*>(shownWeapon.Get());
     if (gun) gun->OnArmorUpdated.Remove(*this, &CharacterThirdController::OnArmorUpdated);
 }
