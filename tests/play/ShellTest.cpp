@@ -74,6 +74,8 @@ TEST_F(Shell, AFirstLaunchLeadsThroughBothMaps) {
     Tap("Proving ground");
     Arrive(Scenes::ProvingGround);
     WaitFor("Spawn");
+    // Loading a scene looks for its managers only where it has them.
+    EXPECT_EQ(log.Count("[SingletonComponent]"), 0);
 }
 
 TEST_F(Shell, ADeadPlayerRespawnsOrQuits) {

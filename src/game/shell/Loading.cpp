@@ -89,7 +89,7 @@ void Loading::HideLoader() {
         ads->HideLoadingNative();
         ads->ShowBanner();
     }
-    if (const Ref<SpawnObjectManager> spawner = SpawnObjectManager::Instance()) spawner->CheckTutorial();
+    if (SpawnObjectManager::Exists()) SpawnObjectManager::Instance()->CheckTutorial();
 }
 
 }  // namespace Rubbleyard
