@@ -42,6 +42,7 @@ void ThrownExplosive::Throw() {
     const bool arms = IsAvaiable || ariming;
     Release();
     if (arms) Arm();
+    // Also when it does not arm: it has left the hand either way, and a holder that kept it would throw it again.
     if (thrower) thrower->WeaponeClear();
 }
 
