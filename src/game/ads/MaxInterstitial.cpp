@@ -50,6 +50,7 @@ void MaxInterstitial::OnDisplayFailed() {
     AdManager::Instance()->CloseAdNotification();
     LoadInterstitial();
     GoogleFirebase::instance->ShowIntersialFailded();
+    // The banner made way for an advertisement that never came.
     RestoreBannerLater();
 }
 

@@ -61,6 +61,7 @@ void MaxReward::OnDisplayFailed() {
     LoadRewardedAd();
     Answer(false);
     EventBus::DispatchEvent(Constant::REWARD_CLOSED);
+    // The banner made way for an advertisement that never came.
     RestoreBannerLater();
 }
 

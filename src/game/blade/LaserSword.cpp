@@ -179,6 +179,7 @@ void LaserSword::FitPiece(SceneObject& piece, Layer layer) const {
     piece.SetTag(sliceablePieces ? sliceTag : Tags::Untagged);
     if (attachRigidBodies && !piece.Get<RigidBody>()) piece.Add<RigidBody>();
     const MeshPtr& mesh = piece.Require<MeshRenderer>().mesh;
+    // A hull needs points, so an empty piece gets no collider.
     if (!attachColliders || mesh->IsEmpty()) return;
     auto& collider = piece.Add<MeshCollider>(mesh, true);
     if (slicedPhysicMaterial) collider.SetMaterial(*slicedPhysicMaterial);

@@ -7,6 +7,7 @@
 namespace Rubbleyard {
 
 std::optional<RayHit> LaserGun::CastBeam() const {
+    // Through sensors, such as a pickup's or a mine's, at which the beam would stop in thin air.
     return Physics::Raycast({m_shotPoint->Position(), m_shotPoint->Forward()}, maxDistance, attackMask,
                             Triggers::Ignore);
 }

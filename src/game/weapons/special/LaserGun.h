@@ -22,6 +22,7 @@ public:
     std::optional<RayHit> CastBeam() const;
 
     void OnUpdate() override;
+    /// Also when the gun is put away, so that the next press brings the beam and its sound back.
     void OnDisable() override { SwitchBeam(false); }
 
 protected:
