@@ -3,7 +3,6 @@
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/JointProxy.h"
 #include "engine/physics/internal/PhysicsSystem.h"
-#include "engine/physics/internal/Tunnelling.h"
 #include "engine/scene/Time.h"
 
 namespace Rubbleyard {
@@ -161,6 +160,7 @@ void BodyProxy::Build() {
     const RigidBodyDesc& settings = owner.Settings();
     ReleaseJoints();
     object.Build(std::move(parts), pose * frame, {owner.IsDynamic() ? settings.mass : 0, settings.inertiaScale});
+    if (!object.Parts().empty()) core = CoreOf(object);
     object.Body().setLinearFactor(ToBullet(Freedom(settings.constraints, Constraints::FreezePositionX)));
     object.Body().setAngularFactor(ToBullet(Freedom(settings.constraints, Constraints::FreezeRotationX)));
     needsPlacing = false;
@@ -194,7 +194,7 @@ void BodyProxy::ApplyForces() {
     const Vec3 spin = (FromBullet(body.getAngularVelocity()) + pendingSpin + twist) * Kept(settings.angularDrag);
     body.setLinearVelocity(ToBullet(velocity) * body.getLinearFactor());
     body.setAngularVelocity(ToBullet(ClampLength(spin, FastestSpin)) * body.getAngularFactor());
-    PreventTunnelling(object, settings.collisionMode, system.index);
+    PreventTunnelling(object, core, settings.collisionMode, system.index);
 }
 
 void BodyProxy::MoveKinematic() {
@@ -239,7 +239,8 @@ void BodyProxy::FallOut() {
 }
 
 bool BodyProxy::IsBetweenPoses() const {
-    return owner.Settings().interpolation == Interpolation::Interpolate && previousPose != pose;
+    // The poses are at hand, the settings behind a pointer.
+    return previousPose != pose && owner.Settings().interpolation == Interpolation::Interpolate;
 }
 
 void BodyProxy::Show(float fraction) {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/internal/SimObject.h"
+#include "engine/physics/internal/Tunnelling.h"
 
 namespace Rubbleyard {
 
@@ -67,6 +68,7 @@ private:
     PhysicsSystem& system;
     std::vector<ColliderProxy*> colliders;
     RigidPose frame;
+    SweptCore core;
     RigidPose pose;
     RigidPose previousPose;
     /// What the transform held when physics last wrote or read it.

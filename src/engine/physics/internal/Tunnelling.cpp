@@ -25,20 +25,26 @@ bool CanStop(const ColliderProxy& obstacle, const ColliderProxy& mover, Collisio
 
 }  // namespace
 
-void PreventTunnelling(SimObject& object, CollisionMode mode, ColliderIndex& index) {
+SweptCore CoreOf(const SimObject& object) {
+    const auto core = std::ranges::max_element(object.Parts(), {}, &CoreRadius);
+    return {static_cast<std::size_t>(core - object.Parts().begin()), core->offset * core->geometry.LocalBox().Center(),
+            CoreRadius(*core)};
+}
+
+void PreventTunnelling(SimObject& object, const SweptCore& core, CollisionMode mode, ColliderIndex& index) {
     if (object.Parts().empty()) return;
     btRigidBody& body = object.Body();
-    const SimObject::Part& core = *std::ranges::max_element(object.Parts(), {}, &CoreRadius);
     const Vec3 travel = FromBullet(body.getLinearVelocity()) * Time::PhysicsStep;
     const float length = Length(travel);
-    if (length <= CoreRadius(core)) return;
+    if (length <= core.radius) return;
 
     RigidPose pose = FromBullet(body.getWorldTransform());
-    const Pill probe = Pill::Sphere(pose * (core.offset * core.geometry.LocalBox().Center()), CoreRadius(core));
+    const Pill probe = Pill::Sphere(pose * core.center, core.radius);
+    const ColliderProxy& mover = *object.Parts()[core.part].collider;
     const Vec3 direction = travel / length;
     float free = length;
-    for (ColliderProxy* obstacle : index.Within(probe.SweptBox(travel), core.collider->collidingLayers)) {
-        if (!CanStop(*obstacle, *core.collider, mode)) continue;
+    for (ColliderProxy* obstacle : index.Within(probe.SweptBox(travel), mover.collidingLayers)) {
+        if (!CanStop(*obstacle, mover, mode)) continue;
         const float recedes = obstacle->body ? Dot(obstacle->body->owner.Velocity(), direction) * Time::PhysicsStep : 0;
         const auto hit = obstacle->Geometry().Sweep(probe, direction, std::min(free, length - recedes));
         if (hit) free = hit->distance;
