@@ -115,8 +115,9 @@ void Scene::DestroyComponent(Component& component) {
     const std::unique_ptr<Component> removed = std::move(*slot);
     object.heard.erase(object.heard.begin() + (slot - object.components.begin()));
     object.components.erase(slot);
-    object.hooks = 0;
-    for (const auto& kept : object.components) object.hooks |= kept->lifecycle.hooks;
+    HookSet remaining = 0;
+    for (const auto& kept : object.components) remaining |= kept->lifecycle.hooks;
+    object.SetHooks(remaining);
 }
 
 void Scene::MarkEnding(SceneObject& object, std::vector<SceneObject*>& batch) {

@@ -1,5 +1,8 @@
 #include "engine/scene/SceneObject.h"
 
+#include <array>
+#include <bit>
+#include <limits>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -12,6 +15,9 @@
 
 namespace Rubbleyard {
 namespace {
+
+/// For each hook, how many times an object has started or stopped listening for it.
+std::array<std::uint64_t, std::numeric_limits<HookSet>::digits> listenerChanges{};
 
 Routine DestroyAfterWait(SceneObject* object, Wait wait) {
     co_await wait;
@@ -170,9 +176,16 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component, HookSet com
     heard.push_back(0);
     attached.owningObject = this;
     attached.lifecycle.hooks = componentHooks;
-    hooks |= componentHooks;
+    SetHooks(hooks | componentHooks);
     attached.Reconcile();
     return attached;
+}
+
+void SceneObject::SetHooks(HookSet newHooks) {
+    for (auto changed = static_cast<unsigned>(hooks ^ newHooks); changed != 0; changed &= changed - 1) {
+        ++listenerChanges[std::countr_zero(changed)];
+    }
+    hooks = newHooks;
 }
 
 void SceneObject::NoteCreated(const Component& component, bool created) {
@@ -187,6 +200,10 @@ void SceneObject::Send(Hook hook, const std::function<void(Component&)>& deliver
         Component& component = *components[i];
         Guarded(component, [&] { deliver(component); });
     }
+}
+
+std::uint64_t SceneObject::ListenersChanged(Hook hook) {
+    return listenerChanges[static_cast<std::size_t>(hook)];
 }
 
 std::span<SceneObject* const> RootObjects() {

@@ -9,6 +9,7 @@
 
 namespace Rubbleyard {
 
+class BodyProxy;
 class ColliderProxy;
 class Simulation;
 
@@ -23,6 +24,11 @@ public:
         RigidPose offset;
         /// Filled in by `Build`.
         ConvexBody convex;
+        /// For `ContactReporter`: whether anyone hears the collider's contacts, found while it had this body and
+        /// the listeners had this count.
+        mutable bool heard = false;
+        mutable const BodyProxy* heardBody = nullptr;
+        mutable std::uint64_t heardAt = 0;
     };
 
     struct Dynamics {

@@ -30,6 +30,17 @@ bool HearsCollisions(const ColliderProxy& proxy) {
            (proxy.body && proxy.body->owner.Object().Listens(Hook::Collision));
 }
 
+/// Works `HearsCollisions` out again only when the collider's body or the listeners have changed since.
+bool IsHeard(const SimObject::Part& part, std::uint64_t listeners) {
+    const ColliderProxy& collider = *part.collider;
+    if (part.heardAt != listeners || part.heardBody != collider.body) {
+        part.heard = HearsCollisions(collider);
+        part.heardBody = collider.body;
+        part.heardAt = listeners;
+    }
+    return part.heard;
+}
+
 /// Calls a hook on the collider's object, and on its body's if that is another.
 void SendTo(Collider& collider, Hook hook, const std::function<void(Component&)>& deliver) {
     SceneObject& own = collider.Object();
@@ -60,15 +71,19 @@ bool TouchingPair::IsCurrent() const {
 void ContactReporter::Collect(btDispatcher& dispatcher) {
     before.swap(now);
     now.clear();
+    // One more, so that a new part's 0 never matches.
+    const std::uint64_t listeners = SceneObject::ListenersChanged(Hook::Collision) + 1;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         if (manifold.getNumContacts() == 0) continue;
         const SimObject& objectA = SimObject::Of(*manifold.getBody0());
         const SimObject& objectB = SimObject::Of(*manifold.getBody1());
         const btManifoldPoint* deepest = &manifold.getContactPoint(0);
-        const ColliderProxy& a = *objectA.Parts()[deepest->m_index0].collider;
-        const ColliderProxy& b = *objectB.Parts()[deepest->m_index1].collider;
-        if (!HearsCollisions(a) && !HearsCollisions(b)) continue;
+        const SimObject::Part& partA = objectA.Parts()[deepest->m_index0];
+        const SimObject::Part& partB = objectB.Parts()[deepest->m_index1];
+        if (!IsHeard(partA, listeners) && !IsHeard(partB, listeners)) continue;
+        const ColliderProxy& a = *partA.collider;
+        const ColliderProxy& b = *partB.collider;
 
         Vec3 impulse;
         for (int index = 0; index < manifold.getNumContacts(); ++index) {
