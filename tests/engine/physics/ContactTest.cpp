@@ -51,6 +51,21 @@ TEST_F(ContactTest, AContactReachesTheColliderAndItsBodyOnceWithTheVelocityFromB
     EXPECT_THAT(onRoot.impulse, IsNear({0, 40, 0}, 4));
 }
 
+TEST_F(ContactTest, ListenersThatComeAndGoHearContactsThatHadBegunWithoutThem) {
+    AddGround();
+    RigidBody& crate = AddCrate({0, 0.5f, 0});
+    RunSeconds(0.2f);
+    Witness& first = crate.Object().Add<Witness>();
+    RunFrames(2);
+    EXPECT_THAT(first.heard, ElementsAre("hit Mesh"));
+
+    first.Remove();
+    RunFrames(2);
+    Witness& second = crate.Object().Add<Witness>();
+    RunFrames(2);
+    EXPECT_THAT(second.heard, ElementsAre("hit Mesh"));
+}
+
 TEST_F(ContactTest, TriggersReportKinematicBodiesAndControllersByTheirTrueShapes) {
     AddGround();
     BoxCollider& gate = AddBlock({0, 1, 0}, {6, 3, 0.2f});
