@@ -28,8 +28,8 @@ namespace Rubbleyard {
 #ifndef RUBBLEYARD_PLAIN_THREADS
 namespace {
 
-/// Joins the worker threads when the program ends. Left to themselves they wind down while the leak checker
-/// that runs after every destructor stops the world to scan it, which can bring the checker down.
+/// Joins the worker threads when the program ends. Left to themselves they are still winding down while what runs
+/// after every destructor, such as a leak checker, looks at the process.
 struct WorkerLifetime {
     tbb::task_scheduler_handle handle{tbb::attach{}};
     WorkerLifetime() = default;
