@@ -95,11 +95,9 @@ Bounds ColliderGeometry::LocalBox() const {
     return {mesh->Surface().bounds.min * scale, mesh->Surface().bounds.max * scale};
 }
 
-bool ColliderGeometry::VisitFacets(const Bounds& box, const CookedMesh::FacetVisitor& visit) const {
-    if (!mesh || !Intersect(box, bounds)) return true;
+Bounds ColliderGeometry::ToLocal(const Bounds& box) const {
     const Bounds local = Turned(pose.Inverse() * box.Center(), box.Extents() + SmallestScale, pose.rotation.Inverse());
-    return mesh->VisitWithin({local.min / scale, local.max / scale},
-                             [&](const Facet& facet) { return visit(ToWorld(facet)); });
+    return {local.min / scale, local.max / scale};
 }
 
 bool ColliderGeometry::Contains(const Vec3& point) const {

@@ -36,7 +36,11 @@ struct ColliderGeometry {
     Bounds LocalBox() const;
     /// Visits, in world space, at least the facets that reach into `box`. Returns false if the visitor ended the
     /// search.
-    bool VisitFacets(const Bounds& box, const CookedMesh::FacetVisitor& visit) const;
+    template <class Visit>
+    bool VisitFacets(const Bounds& box, Visit&& visit) const {
+        if (!mesh || !Intersect(box, bounds)) return true;
+        return mesh->VisitWithin(ToLocal(box), [&](const Facet& facet) { return visit(ToWorld(facet)); });
+    }
 
     /// Never true of loose triangles.
     bool Contains(const Vec3& point) const;
@@ -54,6 +58,8 @@ private:
     static ColliderGeometry Faceted(Kind kind, const RigidPose& pose, const Vec3& scale,
                                     std::shared_ptr<const CookedMesh> mesh);
 
+    /// A box along the mesh's axes, unscaled, around `box`.
+    Bounds ToLocal(const Bounds& box) const;
     Vec3 ToLocal(const Vec3& point) const { return pose.rotation.Inverse() * (point - pose.position) / scale; }
     Facet ToWorld(const Facet& local) const {
         return {pose * (local.a * scale), pose * (local.b * scale), pose * (local.c * scale)};

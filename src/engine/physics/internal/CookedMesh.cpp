@@ -98,32 +98,41 @@ Facet CookedMesh::FacetAt(std::size_t index) const {
     return {surface->positions[corners[0]], surface->positions[corners[1]], surface->positions[corners[2]]};
 }
 
-bool CookedMesh::VisitWithin(const Bounds& box, const FacetVisitor& visit) const {
-    if (!Intersect(box, surface->bounds)) return true;
-    if (!tree) {
-        for (std::size_t i = 0; i < surface->indices.size() / 3; ++i) {
-            const Facet facet = FacetAt(i);
-            if (Intersect(box, facet.Box()) && !visit(facet)) return false;
+CookedMesh::Search::Search(const CookedMesh& mesh, const Bounds& box) : mesh(mesh), box(box) {
+    if (!Intersect(box, mesh.surface->bounds)) return;
+    const int facets = static_cast<int>(mesh.surface->indices.size() / 3);
+    if (!mesh.tree) {
+        end = facets;
+        return;
+    }
+    const btOptimizedBvh& bvh = *mesh.tree->getOptimizedBvh();
+    bvh.quantizeWithClamp(low, ToBullet(box.min), 0);
+    bvh.quantizeWithClamp(high, ToBullet(box.max), 1);
+    end = 2 * facets - 1;
+}
+
+bool CookedMesh::Search::Next(Facet& facet) {
+    if (!mesh.tree) {
+        while (next < end) {
+            facet = mesh.FacetAt(next++);
+            if (Intersect(box, facet.Box())) return true;
         }
-        return true;
+        return false;
     }
 
     // The library's own walk cannot be ended early, and most searches need only their first facet.
-    btOptimizedBvh& bvh = *tree->getOptimizedBvh();
-    unsigned short low[3];
-    unsigned short high[3];
-    bvh.quantizeWithClamp(low, ToBullet(box.min), 0);
-    bvh.quantizeWithClamp(high, ToBullet(box.max), 1);
-    const QuantizedNodeArray& nodes = bvh.getQuantizedNodeArray();
-    const int nodeCount = 2 * static_cast<int>(surface->indices.size() / 3) - 1;
-    for (int i = 0; i < nodeCount;) {
-        const btQuantizedBvhNode& node = nodes[i];
+    const QuantizedNodeArray& nodes = mesh.tree->getOptimizedBvh()->getQuantizedNodeArray();
+    while (next < end) {
+        const btQuantizedBvhNode& node = nodes[next];
         const bool near =
             testQuantizedAabbAgainstQuantizedAabb(low, high, node.m_quantizedAabbMin, node.m_quantizedAabbMax);
-        if (near && node.isLeafNode() && !visit(FacetAt(node.getTriangleIndex()))) return false;
-        i += near || node.isLeafNode() ? 1 : node.getEscapeIndex();
+        next += near || node.isLeafNode() ? 1 : node.getEscapeIndex();
+        if (near && node.isLeafNode()) {
+            facet = mesh.FacetAt(node.getTriangleIndex());
+            return true;
+        }
     }
-    return true;
+    return false;
 }
 
 void CookedMesh::VisitAlong(const Vec3& from, const Vec3& to, const std::function<void(const Facet&)>& visit) const {

@@ -15,8 +15,21 @@ namespace Rubbleyard {
 /// A mesh made ready for collision: its hull, or all its triangles with a tree to find them by. It never changes.
 class CookedMesh {
 public:
-    /// Returns false to end the search.
-    using FacetVisitor = std::function<bool(const Facet&)>;
+    /// Finds, one at a time and in a fixed order, at least the facets that reach into a box.
+    class Search {
+    public:
+        Search(const CookedMesh& mesh, const Bounds& box);
+        /// Returns false when there are no more.
+        bool Next(Facet& facet);
+
+    private:
+        const CookedMesh& mesh;
+        Bounds box;
+        unsigned short low[3]{};
+        unsigned short high[3]{};
+        int next = 0;
+        int end = 0;
+    };
 
     CookedMesh(const MeshPtr& source, bool convex);
     ~CookedMesh();
@@ -30,8 +43,15 @@ public:
     /// Null when convex.
     btBvhTriangleMeshShape* Tree() const { return tree.get(); }
 
-    /// Visits at least the facets that reach into `box`. Returns false if the visitor ended the search.
-    bool VisitWithin(const Bounds& box, const FacetVisitor& visit) const;
+    /// Visits at least the facets that reach into `box`, until `visit` returns false. Returns false if it did.
+    template <class Visit>
+    bool VisitWithin(const Bounds& box, Visit&& visit) const {
+        Search search(*this, box);
+        for (Facet facet; search.Next(facet);) {
+            if (!visit(facet)) return false;
+        }
+        return true;
+    }
     /// Visits at least the facets that the line passes through.
     void VisitAlong(const Vec3& from, const Vec3& to, const std::function<void(const Facet&)>& visit) const;
 
