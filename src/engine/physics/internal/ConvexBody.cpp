@@ -69,16 +69,27 @@ void ConvexBody::TouchAsPill(const Facet& facet, const Plane& surface, float mar
 
 void ConvexBody::TouchAsPolyhedron(const Facet& facet, const Plane& surface, float margin,
                                    std::vector<Separation>& contacts) const {
+    // Each height is needed again below. The step finds one pair's contacts at a time, so the lists are kept.
+    thread_local std::vector<float> cornerHeights;
+    thread_local std::vector<FaceView> views;
+    cornerHeights.resize(corners.size());
     float gap = Infinity;
-    for (const Vec3& corner : corners) gap = std::min(gap, surface.HeightOf(corner));
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        cornerHeights[i] = surface.HeightOf(corners[i]);
+        gap = std::min(gap, cornerHeights[i]);
+    }
     // A body that is three quarters through belongs to the other side.
     if (gap > margin || surface.HeightOf(center) < gap / 3 - margin) return;
 
     // The face that comes nearest to keeping the facet out.
+    views.resize(faces.size());
     float faceGap = -Infinity;
     Vec3 faceNormal;
-    for (const Plane& face : faces) {
-        const float height = std::min({face.HeightOf(facet.a), face.HeightOf(facet.b), face.HeightOf(facet.c)});
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        const Plane& face = faces[i];
+        std::array<float, 3>& heights = views[i].heights;
+        heights = {face.HeightOf(facet.a), face.HeightOf(facet.b), face.HeightOf(facet.c)};
+        const float height = std::min({heights[0], heights[1], heights[2]});
         if (height > margin) return;
         if (height < faceGap) continue;
         faceGap = height;
@@ -90,26 +101,28 @@ void ConvexBody::TouchAsPolyhedron(const Facet& facet, const Plane& surface, flo
     if (onFace ? lean < BackLean : faceGap > -BrushDepth && std::abs(lean) < Square) return;
 
     const Vec3 normal = onFace ? faceNormal : surface.normal;
-    TouchEdge(facet.a, facet.b, normal, margin, contacts);
-    TouchEdge(facet.b, facet.c, normal, margin, contacts);
-    TouchEdge(facet.c, facet.a, normal, margin, contacts);
-    for (const Vec3& corner : corners) {
-        const float height = surface.HeightOf(corner);
+    for (std::size_t i = 0; i < faces.size(); ++i) views[i].facing = -Dot(faces[i].normal, normal);
+    TouchEdge(facet, 0, 1, normal, margin, views, contacts);
+    TouchEdge(facet, 1, 2, normal, margin, views, contacts);
+    TouchEdge(facet, 2, 0, normal, margin, views, contacts);
+    const Footprint footprint(facet);
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const float height = cornerHeights[i];
         // Against one of the body's faces, only a corner that has barely come through still counts.
-        if (height < margin && (!onFace || height > -SeamDepth) && facet.IsUnder(corner)) {
-            contacts.push_back({height, corner - surface.normal * height, surface.normal});
+        if (height < margin && (!onFace || height > -SeamDepth) && footprint.Holds(corners[i])) {
+            contacts.push_back({height, corners[i] - surface.normal * height, surface.normal});
         }
     }
 }
 
-void ConvexBody::TouchEdge(const Vec3& from, const Vec3& to, const Vec3& normal, float margin,
-                           std::vector<Separation>& contacts) const {
+void ConvexBody::TouchEdge(const Facet& facet, int from, int to, const Vec3& normal, float margin,
+                           std::span<const FaceView> views, std::vector<Separation>& contacts) const {
     float enter = 0;
     float leave = 1;
-    for (const Plane& face : faces) {
-        const float reach = -Dot(face.normal, normal) > Agreeing ? margin : 0;
-        const float fromHeight = face.HeightOf(from) - reach;
-        const float toHeight = face.HeightOf(to) - reach;
+    for (const FaceView& view : views) {
+        const float reach = view.facing > Agreeing ? margin : 0;
+        const float fromHeight = view.heights[from] - reach;
+        const float toHeight = view.heights[to] - reach;
         if (fromHeight > 0 && toHeight > 0) return;
         if (fromHeight > 0) enter = std::max(enter, fromHeight / (fromHeight - toHeight));
         if (toHeight > 0) leave = std::min(leave, fromHeight / (fromHeight - toHeight));
@@ -117,12 +130,12 @@ void ConvexBody::TouchEdge(const Vec3& from, const Vec3& to, const Vec3& normal,
     if (enter > leave) return;
 
     // The middle is the deepest where the edge cuts across one of the body's own.
+    const std::array<Vec3, 3> ends{facet.a, facet.b, facet.c};
     for (const float share : {enter, (enter + leave) / 2, leave}) {
-        const Vec3 point = Lerp(from, to, share);
+        const Vec3 point = Lerp(ends[from], ends[to], share);
         float distance = -Infinity;
-        for (const Plane& face : faces) {
-            const float facing = -Dot(face.normal, normal);
-            if (facing > Agreeing) distance = std::max(distance, face.HeightOf(point) / facing);
+        for (std::size_t i = 0; i < faces.size(); ++i) {
+            if (views[i].facing > Agreeing) distance = std::max(distance, faces[i].HeightOf(point) / views[i].facing);
         }
         if (distance > -Infinity) contacts.push_back({distance, point, normal});
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <span>
 #include <vector>
 
 #include "engine/physics/internal/ColliderGeometry.h"
@@ -23,11 +25,18 @@ private:
         float HeightOf(const Vec3& point) const { return Dot(normal, point) - offset; }
     };
 
+    /// How one of the faces stands to a facet: the heights of the facet's corners over it, and how squarely it
+    /// meets the contacts' normal.
+    struct FaceView {
+        std::array<float, 3> heights;
+        float facing = 0;
+    };
+
     void TouchAsPill(const Facet& facet, const Plane& surface, float margin, std::vector<Separation>& contacts) const;
     void TouchAsPolyhedron(const Facet& facet, const Plane& surface, float margin,
                            std::vector<Separation>& contacts) const;
-    void TouchEdge(const Vec3& from, const Vec3& to, const Vec3& normal, float margin,
-                   std::vector<Separation>& contacts) const;
+    void TouchEdge(const Facet& facet, int from, int to, const Vec3& normal, float margin,
+                   std::span<const FaceView> views, std::vector<Separation>& contacts) const;
 
     Pill pill;
     Vec3 center;

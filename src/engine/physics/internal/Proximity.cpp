@@ -75,10 +75,13 @@ Vec3 Facet::UnitNormal() const {
 }
 
 bool Facet::IsUnder(const Vec3& point) const {
-    const Vec3 normal = AreaNormal();
-    const float slack = -1e-6f * LengthSquared(normal);
-    return Dot(Cross(b - a, point - a), normal) >= slack && Dot(Cross(c - b, point - b), normal) >= slack &&
-           Dot(Cross(a - c, point - c), normal) >= slack;
+    return Footprint(*this).Holds(point);
+}
+
+Footprint::Footprint(const Facet& facet)
+    : facet(facet), ab(facet.b - facet.a), bc(facet.c - facet.b), ca(facet.a - facet.c), normal(facet.AreaNormal()) {
+    constexpr float Hair = 1e-6f;
+    slack = -Hair * LengthSquared(normal);
 }
 
 Bounds Pill::SweptBox(const Vec3& travel) const {

@@ -20,6 +20,25 @@ struct Facet {
     Bounds Box() const { return {glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))}; }
 };
 
+/// Tells which points are straight above or below a facet, as `Facet::IsUnder` does, with its sides worked out once.
+class Footprint {
+public:
+    explicit Footprint(const Facet& facet);
+
+    bool Holds(const Vec3& point) const {
+        return Dot(Cross(ab, point - facet.a), normal) >= slack && Dot(Cross(bc, point - facet.b), normal) >= slack &&
+               Dot(Cross(ca, point - facet.c), normal) >= slack;
+    }
+
+private:
+    Facet facet;
+    Vec3 ab;
+    Vec3 bc;
+    Vec3 ca;
+    Vec3 normal;
+    float slack = 0;
+};
+
 /// Everything within `radius` of a line segment: a capsule, a sphere or a point.
 struct Pill {
     Vec3 a;
