@@ -3,6 +3,8 @@
 #include <array>
 #include <chrono>
 #include <span>
+#include <tuple>
+#include <utility>
 
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
@@ -42,9 +44,16 @@ private:
 /// Moves to the front the contacts that carry a patch, the deepest and those that span it, and returns them.
 Patch Outline(Patch patch) {
     std::size_t kept = 0;
+    // As `max_element` would, takes the first of the best, but scores each contact once.
     const auto keepBest = [&](const auto& score) {
-        const auto best = std::ranges::max_element(patch.subspan(kept), {}, score);
-        if (best != patch.end() && (kept == 0 || score(*best) > SamePoint / 3)) std::swap(*best, patch[kept++]);
+        if (kept == patch.size()) return;
+        std::size_t best = kept;
+        float bestScore = score(patch[best]);
+        for (std::size_t i = kept + 1; i < patch.size(); ++i) {
+            const float next = score(patch[i]);
+            if (bestScore < next) std::tie(best, bestScore) = std::pair(i, next);
+        }
+        if (kept == 0 || bestScore > SamePoint / 3) std::swap(patch[best], patch[kept++]);
     };
     keepBest([](const Separation& contact) { return -contact.distance; });
     const Vec3 origin = patch[0].point;
