@@ -202,6 +202,14 @@ void SceneObject::Send(Hook hook, const std::function<void(Component&)>& deliver
     }
 }
 
+void SceneObject::SendToEach(Hook hook, void (Component::*method)()) {
+    for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+        if ((heard[i] & HookBit(hook)) == 0) continue;
+        Component& component = *components[i];
+        Guarded(component, [&] { (component.*method)(); });
+    }
+}
+
 std::uint64_t SceneObject::ListenersChanged(Hook hook) {
     return listenerChanges[static_cast<std::size_t>(hook)];
 }

@@ -130,6 +130,10 @@ public:
     bool Listens(Hook hook) const { return (hooks & HookBit(hook)) != 0; }
     /// For engine systems: calls `deliver`, guarded, for each created component that overrides the hook.
     void Send(Hook hook, const std::function<void(Component&)>& deliver);
+    /// As the other `Send`, for a hook without arguments; it is sent too often to build a callable each time.
+    void Send(Hook hook, void (Component::*method)()) {
+        if (Listens(hook)) SendToEach(hook, method);
+    }
     /// For engine systems: rises whenever any object starts or stops listening for the hook, so that what was
     /// concluded from `Listens` holds while this stays the same.
     static std::uint64_t ListenersChanged(Hook hook);
@@ -160,6 +164,7 @@ private:
     }
 
     Component& Attach(std::unique_ptr<Component> component, HookSet componentHooks);
+    void SendToEach(Hook hook, void (Component::*method)());
     void SetHooks(HookSet newHooks);
     /// Notes whether the component's creation hook has run, which decides whether it hears the others.
     void NoteCreated(const Component& component, bool created);

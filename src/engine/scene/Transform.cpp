@@ -42,8 +42,10 @@ void Transform::SetRotation(const Quat& rotation) {
 }
 
 void Transform::SetPose(const Vec3& position, const Quat& rotation) {
-    SetPosition(position);
-    SetRotation(rotation);
+    // Neither local value depends on the other, so one write gives what setting them in turn would.
+    const Transform* parent = ParentTransform();
+    if (!parent) return SetLocalPose(position, rotation);
+    SetLocalPose(parent->PointToLocal(position), Quat(glm::normalize(parent->Rotation().Inverse() * rotation)));
 }
 
 void Transform::Rotate(const Vec3& localAxis, float degrees) {
