@@ -35,12 +35,16 @@ Vec3 MiddleOf(const std::vector<SimObject::Part>& parts) {
 }  // namespace
 
 BodyProxy::BodyProxy(RigidBody& body)
-    : owner(body), object(Use<PhysicsSystem>().simulation), system(Use<PhysicsSystem>()) {}
+    : owner(body),
+      object(Use<PhysicsSystem>().simulation),
+      system(Use<PhysicsSystem>()),
+      transform(body.GetTransform()),
+      interpolates(body.Settings().interpolation == Interpolation::Interpolate) {}
 
 void BodyProxy::Enter() {
     system.Add(*this);
-    pose = previousPose = shownPose = RigidPose::Of(owner.GetTransform());
-    shownLocalPose = RigidPose::LocalOf(owner.GetTransform());
+    pose = previousPose = shownPose = RigidPose::Of(transform);
+    shownLocalPose = RigidPose::LocalOf(transform);
     needsBuild = true;
     lost = false;
     RearrangeColliders();
@@ -49,6 +53,7 @@ void BodyProxy::Enter() {
 void BodyProxy::Leave() {
     system.Remove(*this);
     ReleaseJoints();
+    carried.clear();
     for (ColliderProxy* collider : std::exchange(colliders, {})) {
         collider->body = nullptr;
         collider->Rearrange();
@@ -70,10 +75,15 @@ void BodyProxy::RearrangeColliders() {
 
 void BodyProxy::Attach(ColliderProxy& collider) {
     colliders.push_back(&collider);
+    const Transform& colliderTransform = collider.collider.GetTransform();
+    if (&colliderTransform != &transform) carried.push_back(&colliderTransform);
 }
 
 void BodyProxy::Detach(ColliderProxy& collider) {
-    std::erase(colliders, &collider);
+    for (std::size_t removed = std::erase(colliders, &collider); removed != 0; --removed) {
+        const auto slot = std::ranges::find(carried, &collider.collider.GetTransform());
+        if (slot != carried.end()) carried.erase(slot);
+    }
     NoteChanged(collider, true);
 }
 
@@ -93,7 +103,7 @@ void BodyProxy::SwitchMotion() {
     needsBuild = true;
     if (!owner.IsDynamic()) object.Halt();
     if (!owner.IsRunning()) return;
-    pose = previousPose = shownPose = RigidPose::Of(owner.GetTransform());
+    pose = previousPose = shownPose = RigidPose::Of(transform);
     // A concave mesh becomes its hull, or the other way round.
     for (ColliderProxy* collider : colliders) collider->Touch();
 }
@@ -113,8 +123,8 @@ const RigidPose& BodyProxy::Pose() {
 }
 
 void BodyProxy::FollowTransform() {
-    const RigidPose now = RigidPose::Of(owner.GetTransform());
-    const RigidPose localBefore = std::exchange(shownLocalPose, RigidPose::LocalOf(owner.GetTransform()));
+    const RigidPose now = RigidPose::Of(transform);
+    const RigidPose localBefore = std::exchange(shownLocalPose, RigidPose::LocalOf(transform));
     if (now.IsNear(shownPose)) return;
 
     // An interpolated transform lags behind, so only what was really set may replace the simulated pose.
@@ -137,7 +147,7 @@ void BodyProxy::FollowTransform() {
 }
 
 RigidPose BodyProxy::OffsetOf(ColliderProxy& collider) const {
-    return RigidPose::Of(owner.GetTransform()).Inverse() * collider.Geometry().pose;
+    return RigidPose::Of(transform).Inverse() * collider.Geometry().pose;
 }
 
 RigidPose BodyProxy::ChooseFrame(const std::vector<SimObject::Part>& parts) const {
@@ -240,16 +250,15 @@ void BodyProxy::FallOut() {
 
 bool BodyProxy::IsBetweenPoses() const {
     // The poses are at hand, the settings behind a pointer.
-    return previousPose != pose && owner.Settings().interpolation == Interpolation::Interpolate;
+    return interpolates && previousPose != pose;
 }
 
 void BodyProxy::Show(float fraction) {
-    if (owner.Settings().interpolation == Interpolation::None) fraction = 1;
-    Transform& transform = owner.GetTransform();
+    if (!interpolates) fraction = 1;
     transform.SetPose(Lerp(previousPose.position, pose.position, fraction),
                       Slerp(previousPose.rotation, pose.rotation, fraction));
-    // A transform reports its next change only once it has been read.
-    for (const ColliderProxy* collider : colliders) collider->collider.GetTransform().LocalToWorld();
+    // A transform reports its next change only once it has been read; the owner's own is read below.
+    for (const Transform* colliderTransform : carried) colliderTransform->LocalToWorld();
     shownPose = RigidPose::Of(transform);
     shownLocalPose = RigidPose::LocalOf(transform);
 }

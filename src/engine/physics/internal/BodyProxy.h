@@ -66,7 +66,12 @@ private:
     void FallOut();
 
     PhysicsSystem& system;
+    /// The owner's transform, and whether it shows poses between steps: neither changes while the body exists.
+    Transform& transform;
+    const bool interpolates;
     std::vector<ColliderProxy*> colliders;
+    /// The transforms of the colliders that lie below the owner's object, one for each such collider.
+    std::vector<const Transform*> carried;
     RigidPose frame;
     SweptCore core;
     RigidPose pose;
