@@ -110,13 +110,13 @@ void Scene::DestroyComponent(Component& component) {
     StopAllWork(component);
 
     SceneObject& object = component.Object();
-    const auto slot = std::ranges::find(object.components, &component, &std::unique_ptr<Component>::get);
+    const auto slot = std::ranges::find(object.components, &component,
+                                        [](const SceneObject::Slot& each) { return each.component.get(); });
     if (slot == object.components.end()) return;
-    const std::unique_ptr<Component> removed = std::move(*slot);
-    object.heard.erase(object.heard.begin() + (slot - object.components.begin()));
+    const std::unique_ptr<Component> removed = std::move(slot->component);
     object.components.erase(slot);
     HookSet remaining = 0;
-    for (const auto& kept : object.components) remaining |= kept->lifecycle.hooks;
+    for (const SceneObject::Slot& kept : object.components) remaining |= kept.component->lifecycle.hooks;
     object.SetHooks(remaining);
 }
 
@@ -137,7 +137,8 @@ void Scene::DestroyObjects() {
         const std::span<SceneObject* const> added = std::span(batch).subspan(first);
         SceneObject::Reconcile(added);
         for (SceneObject* object : added) {
-            for (std::size_t i = 0; i < object->components.size(); ++i) RunDestroyHook(*object->components[i]);
+            for (std::size_t i = 0; i < object->components.size(); ++i)
+                RunDestroyHook(*object->components[i].component);
         }
         for (const SceneObject* object : batch) {
             for (SceneObject* child : object->children) {
@@ -152,7 +153,7 @@ void Scene::Free(std::span<SceneObject* const> batch) {
     if (batch.empty()) return;
     for (SceneObject* object : batch) {
         StopAllWork(object->transform);
-        for (const auto& component : object->components) StopAllWork(*component);
+        for (const SceneObject::Slot& slot : object->components) StopAllWork(*slot.component);
         if (object->parent && !object->parent->ending) std::erase(object->parent->children, object);
     }
     std::erase_if(roots, [](const SceneObject* root) { return root->ending; });

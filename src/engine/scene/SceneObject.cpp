@@ -105,7 +105,7 @@ void SceneObject::UpdateActive(std::vector<SceneObject*>& changed) {
 void SceneObject::Reconcile(std::span<SceneObject* const> changed) {
     for (SceneObject* object : changed) {
         // By index: a hook may add components.
-        for (std::size_t i = 0; i < object->components.size(); ++i) object->components[i]->Reconcile();
+        for (std::size_t i = 0; i < object->components.size(); ++i) object->components[i].component->Reconcile();
     }
 }
 
@@ -172,8 +172,7 @@ SceneObject* SceneObject::FindDescendant(std::string_view descendantName) const 
 }
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component, HookSet componentHooks) {
-    Component& attached = *components.emplace_back(std::move(component));
-    heard.push_back(0);
+    Component& attached = *components.emplace_back(std::move(component)).component;
     attached.owningObject = this;
     attached.lifecycle.hooks = componentHooks;
     SetHooks(hooks | componentHooks);
@@ -189,23 +188,23 @@ void SceneObject::SetHooks(HookSet newHooks) {
 }
 
 void SceneObject::NoteCreated(const Component& component, bool created) {
-    const auto slot = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
-    if (slot != components.end()) heard[slot - components.begin()] = created ? component.lifecycle.hooks : 0;
+    const auto slot = std::ranges::find(components, &component, [](const Slot& each) { return each.component.get(); });
+    if (slot != components.end()) slot->heard = created ? component.lifecycle.hooks : 0;
 }
 
 void SceneObject::Send(Hook hook, const std::function<void(Component&)>& deliver) {
     if (!Listens(hook)) return;
     for (std::size_t i = 0, count = components.size(); i < count; ++i) {
-        if ((heard[i] & HookBit(hook)) == 0) continue;
-        Component& component = *components[i];
+        if ((components[i].heard & HookBit(hook)) == 0) continue;
+        Component& component = *components[i].component;
         Guarded(component, [&] { deliver(component); });
     }
 }
 
 void SceneObject::SendToEach(Hook hook, void (Component::*method)()) {
     for (std::size_t i = 0, count = components.size(); i < count; ++i) {
-        if ((heard[i] & HookBit(hook)) == 0) continue;
-        Component& component = *components[i];
+        if ((components[i].heard & HookBit(hook)) == 0) continue;
+        Component& component = *components[i].component;
         Guarded(component, [&] { (component.*method)(); });
     }
 }

@@ -80,8 +80,8 @@ public:
     /// The first component that is a `T`, which may be an interface; null when there is none.
     template <class T>
     T* Get() const {
-        for (const auto& component : components) {
-            if (T* match = dynamic_cast<T*>(component.get())) return match;
+        for (const Slot& slot : components) {
+            if (T* match = dynamic_cast<T*>(slot.component.get())) return match;
         }
         return nullptr;
     }
@@ -150,8 +150,8 @@ private:
 
     template <class T>
     void Collect(std::vector<T*>& found) const {
-        for (const auto& component : components) {
-            if (T* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        for (const Slot& slot : components) {
+            if (T* match = dynamic_cast<T*>(slot.component.get())) found.push_back(match);
         }
     }
 
@@ -189,10 +189,13 @@ private:
     SceneObject* parent = nullptr;
     std::vector<SceneObject*> children;
     mutable Transform transform;
-    std::vector<std::unique_ptr<Component>> components;
-    /// For each component, in the same order, its hooks once it is created, or none: `Send` reads these alone, and so
-    /// need not reach each component in memory.
-    std::vector<HookSet> heard;
+    /// A component, with its hooks once it is created or none: `Send` reads these beside the pointers, and so reaches
+    /// in memory only the components that listen.
+    struct Slot {
+        std::unique_ptr<Component> component;
+        HookSet heard = 0;
+    };
+    std::vector<Slot> components;
 };
 
 inline Transform& Component::GetTransform() const {
