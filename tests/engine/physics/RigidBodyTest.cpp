@@ -35,6 +35,28 @@ TEST_F(RigidBodyTest, AFrozenBodyFollowsItsParentAndTakesAForceGivenJustBeforeIt
     EXPECT_THAT(body.GetTransform().Position(), IsNear({1, 5, 4}, 0.01f));
 }
 
+TEST_F(RigidBodyTest, QueriesFindAFallingBodysChildColliderUntilItIsTakenOff) {
+    RigidBody& body = AddCrate({0, 20, 0});
+    SceneObject& arm = body.Object().AddChild("Arm", {3, 0, 0});
+    BoxCollider& armBox = arm.Add<BoxCollider>(Vec3(1));
+    const auto hitBelow = [](const Vec3& point) {
+        const std::optional<RayHit> hit = Physics::Raycast({point + Vec3(0, 2, 0), Axis::Down}, 3);
+        return hit ? hit->collider : nullptr;
+    };
+    for (int frame = 0; frame < 6; ++frame) {
+        RunFrames(5);
+        EXPECT_EQ(hitBelow(arm.GetTransform().Position()), &armBox);
+        EXPECT_EQ(hitBelow(body.GetTransform().Position()), &body.Require<BoxCollider>());
+    }
+
+    arm.SetParent(nullptr);
+    const Vec3 leftAt = arm.GetTransform().Position();
+    RunFrames(10);
+    EXPECT_THAT(arm.GetTransform().Position(), IsNear(leftAt));
+    EXPECT_EQ(hitBelow(leftAt), &armBox);
+    EXPECT_EQ(hitBelow(body.GetTransform().Position()), &body.Require<BoxCollider>());
+}
+
 TEST_F(RigidBodyTest, AScaledTurnedCompoundRestsOnItsChildrenAndFallsWhenItsSupportGoes) {
     MeshCollider& ground = AddGround();
     SceneObject& root = SceneObject::Create("Table", {0, 3, 0});
