@@ -8,11 +8,25 @@ namespace Rubbleyard {
 namespace {
 
 /// How far a collider can move before the tree has to change.
-constexpr float LeafMargin = 0.1f;
+constexpr float LeafMargin = 0.2f;
+/// A leaf that has to change reaches this many times the collider's last move ahead of it.
+constexpr float LeadingMoves = 4;
+/// A longer move is a jump, not a motion to foresee.
+constexpr float LongestLeadingMove = 2;
 constexpr float RoundingSlack = 1e-3f;
 
 btDbvtVolume VolumeOf(const Bounds& box) {
     return btDbvtVolume::FromMM(ToBullet(box.min), ToBullet(box.max));
+}
+
+/// Whether the line may cross the box, seen along it: it has to pass within the box's outline.
+bool MayCross(const Vec3& from, const Vec3& way, const Vec3& center, const Vec3& extents) {
+    const Vec3 wayLength = glm::abs(way);
+    const Vec3 miss = glm::abs(Cross(way, center - from));
+    const Vec3 half = extents + RoundingSlack;
+    return miss.x <= half.y * wayLength.z + half.z * wayLength.y &&
+           miss.y <= half.x * wayLength.z + half.z * wayLength.x &&
+           miss.z <= half.x * wayLength.y + half.y * wayLength.x;
 }
 
 }  // namespace
@@ -20,11 +34,17 @@ btDbvtVolume VolumeOf(const Bounds& box) {
 void ColliderIndex::Shelf::Refresh() {
     for (ColliderProxy* proxy : moved) {
         proxy->placeAmongMoved.reset();
-        btDbvtVolume volume = VolumeOf(proxy->Geometry().bounds);
+        const Bounds& bounds = proxy->Geometry().bounds;
+        btDbvtVolume volume = VolumeOf(bounds);
+        const Vec3 center = bounds.Center();
         if (proxy->leaf) {
-            tree.update(proxy->leaf, volume, LeafMargin);
+            // A steady mover then changes the tree every few moves rather than at each.
+            const Vec3 move = center - std::exchange(proxy->lastCenter, center);
+            const Vec3 lead = Length(move) <= LongestLeadingMove ? move * LeadingMoves : Vec3();
+            tree.update(proxy->leaf, volume, ToBullet(lead), LeafMargin);
         } else {
             proxy->leaf = tree.insert(volume, proxy);
+            proxy->lastCenter = center;
         }
     }
     moved.clear();
@@ -100,18 +120,20 @@ ColliderIndex::Found ColliderIndex::Within(const Bounds& box, LayerMask mask) {
 
 ColliderIndex::Found ColliderIndex::Along(const Vec3& from, const Vec3& to, LayerMask mask) {
     if (IsNearZero(to - from) || !IsFinite(to - from)) return {};
-    const btDbvtVolume around = VolumeOf({glm::min(from, to), glm::max(from, to)});
+    const Bounds around{glm::min(from, to), glm::max(from, to)};
+    const btDbvtVolume aroundVolume = VolumeOf(around);
     const Vec3 way = Normalized(to - from);
-    const Vec3 wayLength = glm::abs(way);
-    return Search(mask, [&](const btDbvtVolume& node) {
-        if (!Intersect(around, node)) return false;
-        // Seen along the line, it has to pass within the box's outline.
-        const Vec3 miss = glm::abs(Cross(way, FromBullet(node.Center()) - from));
-        const Vec3 half = FromBullet(node.Extents()) + RoundingSlack;
-        return miss.x <= half.y * wayLength.z + half.z * wayLength.y &&
-               miss.y <= half.x * wayLength.z + half.z * wayLength.x &&
-               miss.z <= half.x * wayLength.y + half.y * wayLength.x;
+    Found found = Search(mask, [&](const btDbvtVolume& node) {
+        return Intersect(aroundVolume, node) &&
+               MayCross(from, way, FromBullet(node.Center()), FromBullet(node.Extents()));
     });
+    // A leaf reaches beyond its collider.
+    const Bounds slackAround{around.min - RoundingSlack, around.max + RoundingSlack};
+    std::erase_if(found, [&](ColliderProxy* proxy) {
+        const Bounds& bounds = proxy->Geometry().bounds;
+        return !Intersect(bounds, slackAround) || !MayCross(from, way, bounds.Center(), bounds.Extents());
+    });
+    return found;
 }
 
 ColliderIndex::Found ColliderIndex::All() {

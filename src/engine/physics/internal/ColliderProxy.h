@@ -50,6 +50,8 @@ public:
 
     // For `ColliderIndex` and `PhysicsSystem`.
     btDbvtNode* leaf = nullptr;
+    /// The middle of its bounds when the index last caught up with it.
+    Vec3 lastCenter;
     std::optional<std::uint32_t> placeAmongMoved;
     bool awaitsStep = false;
 
