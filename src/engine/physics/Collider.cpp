@@ -33,7 +33,7 @@ RigidBody* Collider::AttachedBody() const {
 }
 
 Bounds Collider::WorldBounds() const {
-    return Proxy().Geometry().bounds;
+    return Proxy().WorldBounds();
 }
 
 Vec3 Collider::ClosestPoint(const Vec3& point) const {
@@ -49,6 +49,10 @@ std::vector<Vec3> Collider::WorldTriangles() const {
         return true;
     });
     return corners;
+}
+
+std::optional<Bounds> Collider::MakeBounds() {
+    return MakeGeometry().bounds;
 }
 
 void Collider::OnEnable() {
@@ -81,6 +85,10 @@ ColliderGeometry BoxCollider::MakeGeometry() {
     return ColliderGeometry::Box(GetTransform(), center, size);
 }
 
+std::optional<Bounds> BoxCollider::MakeBounds() {
+    return ColliderGeometry::BoundsOfBox(GetTransform(), center, size);
+}
+
 ColliderGeometry SphereCollider::MakeGeometry() {
     const Transform& transform = GetTransform();
     return ColliderGeometry::Round({transform.PointToWorld(center), transform.Rotation()},
@@ -111,22 +119,34 @@ void MeshCollider::SetConvex(bool isConvex) {
     Reshape();
 }
 
+const CookedMesh* MeshCollider::Cook() {
+    const RigidBody* body = convex ? nullptr : AttachedBody();
+    const bool solid = convex || IsTrigger() || (body && body->IsDynamic());
+    if (!cooker) cooker = std::make_unique<MeshCooker>();
+    const CookedMesh& cooked = *cooker->Cook(mesh, solid);
+    return cooked.Surface().IsEmpty() ? nullptr : &cooked;
+}
+
 ColliderGeometry MeshCollider::MakeGeometry() {
     const Transform& transform = GetTransform();
     if (!mesh || mesh->IsEmpty()) {
         cooker.reset();
         return ColliderGeometry::Nothing(transform);
     }
-
-    const RigidBody* body = convex ? nullptr : AttachedBody();
-    const bool solid = convex || IsTrigger() || (body && body->IsDynamic());
-    const auto box = [&] { return ColliderGeometry::Box(transform, mesh->bounds.Center(), mesh->bounds.Size()); };
-
-    if (!cooker) cooker = std::make_unique<MeshCooker>();
-    const std::shared_ptr<const CookedMesh>& cooked = cooker->Cook(mesh, solid);
-    ColliderGeometry geometry = cooked->Surface().IsEmpty() ? box() : ColliderGeometry::OfMesh(transform, cooked);
+    ColliderGeometry geometry = Cook() ? ColliderGeometry::OfMesh(transform, cooker->Cooked())
+                                       : ColliderGeometry::Box(transform, mesh->bounds.Center(), mesh->bounds.Size());
     geometry.provisional = cooker->IsBusy();
     return geometry;
+}
+
+std::optional<Bounds> MeshCollider::MakeBounds() {
+    if (!mesh || mesh->IsEmpty()) return MakeGeometry().bounds;
+    const CookedMesh* cooked = Cook();
+    // What stands in for a mesh being prepared is kept whole, so that its bounds and shape stay one.
+    if (cooker->IsBusy()) return std::nullopt;
+    const Transform& transform = GetTransform();
+    return cooked ? ColliderGeometry::BoundsOfMesh(transform, *cooked)
+                  : ColliderGeometry::BoundsOfBox(transform, mesh->bounds.Center(), mesh->bounds.Size());
 }
 
 }  // namespace Rubbleyard

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/math/Bounds.h"
@@ -10,6 +11,7 @@
 namespace Rubbleyard {
 
 class ColliderProxy;
+class CookedMesh;
 class MeshCooker;
 class RigidBody;
 struct ColliderGeometry;
@@ -58,6 +60,8 @@ private:
     friend class ColliderProxy;
 
     virtual ColliderGeometry MakeGeometry() = 0;
+    /// The bounds of what `MakeGeometry` gives, or nothing where only making that will do.
+    virtual std::optional<Bounds> MakeBounds();
 
     bool trigger = false;
     PhysicsMaterial material;
@@ -73,6 +77,7 @@ public:
 
 private:
     ColliderGeometry MakeGeometry() override;
+    std::optional<Bounds> MakeBounds() override;
 
     Vec3 size;
     Vec3 center;
@@ -127,6 +132,9 @@ public:
 
 private:
     ColliderGeometry MakeGeometry() override;
+    std::optional<Bounds> MakeBounds() override;
+    /// Null when it collides as the box around its mesh.
+    const CookedMesh* Cook();
 
     MeshPtr mesh;
     bool convex;

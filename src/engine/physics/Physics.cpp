@@ -80,9 +80,8 @@ std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, LayerMask
     const Pill probe = Pill::Sphere(center, radius);
     std::vector<std::pair<float, Collider*>> found;
     for (ColliderProxy* proxy : Within(probe.Box(), mask, triggers)) {
-        const ColliderGeometry& geometry = proxy->Geometry();
-        const float distance = Distance(center, geometry.bounds.ClosestPoint(center));
-        if (distance <= radius && geometry.Overlaps(probe)) found.emplace_back(distance, &proxy->collider);
+        const float distance = Distance(center, proxy->WorldBounds().ClosestPoint(center));
+        if (distance <= radius && proxy->Geometry().Overlaps(probe)) found.emplace_back(distance, &proxy->collider);
     }
     std::ranges::stable_sort(found, {}, [](const auto& entry) { return entry.first; });
     std::vector<Collider*> colliders;

@@ -63,12 +63,27 @@ ColliderGeometry ColliderGeometry::OfMesh(const Transform& transform, std::share
     return Faceted(kind, RigidPose::Of(transform), transform.Scale(), std::move(mesh));
 }
 
+Bounds ColliderGeometry::BoundsOfBox(const Transform& transform, const Vec3& center, const Vec3& size) {
+    return FacetedBounds({transform.PointToWorld(center), transform.Rotation()}, size * transform.Scale(),
+                         CookedMesh::UnitCube()->Surface().bounds);
+}
+
+Bounds ColliderGeometry::BoundsOfMesh(const Transform& transform, const CookedMesh& mesh) {
+    return FacetedBounds(RigidPose::Of(transform), transform.Scale(), mesh.Surface().bounds);
+}
+
 ColliderGeometry ColliderGeometry::Faceted(Kind kind, const RigidPose& pose, const Vec3& scale,
                                            std::shared_ptr<const CookedMesh> mesh) {
+    const Bounds surface = mesh->Surface().bounds;
     ColliderGeometry faceted{kind, pose, glm::max(scale, SmallestScale), std::move(mesh)};
-    const Bounds local = faceted.LocalBox();
-    faceted.bounds = Turned(pose * local.Center(), local.Extents(), pose.rotation);
+    faceted.bounds = FacetedBounds(pose, scale, surface);
     return faceted;
+}
+
+Bounds ColliderGeometry::FacetedBounds(const RigidPose& pose, const Vec3& scale, const Bounds& surface) {
+    const Vec3 stretch = glm::max(scale, SmallestScale);
+    const Bounds local{surface.min * stretch, surface.max * stretch};
+    return Turned(pose * local.Center(), local.Extents(), pose.rotation);
 }
 
 ColliderGeometry ColliderGeometry::At(const RigidPose& newPose) const {

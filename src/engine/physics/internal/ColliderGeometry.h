@@ -24,6 +24,9 @@ struct ColliderGeometry {
     static ColliderGeometry Round(const RigidPose& pose, float radius, float height);
     static ColliderGeometry Box(const Transform& transform, const Vec3& center, const Vec3& size);
     static ColliderGeometry OfMesh(const Transform& transform, std::shared_ptr<const CookedMesh> mesh);
+    /// The bounds of what `Box` and `OfMesh` make, found without making it.
+    static Bounds BoundsOfBox(const Transform& transform, const Vec3& center, const Vec3& size);
+    static Bounds BoundsOfMesh(const Transform& transform, const CookedMesh& mesh);
 
     /// The same shape somewhere else.
     ColliderGeometry At(const RigidPose& newPose) const;
@@ -57,6 +60,8 @@ struct ColliderGeometry {
 private:
     static ColliderGeometry Faceted(Kind kind, const RigidPose& pose, const Vec3& scale,
                                     std::shared_ptr<const CookedMesh> mesh);
+    /// Of a mesh with `surface` for bounds, stretched by `scale` at least as far as the smallest scale.
+    static Bounds FacetedBounds(const RigidPose& pose, const Vec3& scale, const Bounds& surface);
 
     /// A box along the mesh's axes, unscaled, around `box`.
     Bounds ToLocal(const Bounds& box) const;

@@ -19,6 +19,10 @@ btDbvtVolume VolumeOf(const Bounds& box) {
     return btDbvtVolume::FromMM(ToBullet(box.min), ToBullet(box.max));
 }
 
+bool Contains(const Bounds& outer, const Bounds& inner) {
+    return glm::all(glm::lessThanEqual(outer.min, inner.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
+}
+
 /// Whether the line may cross the box, seen along it: it has to pass within the box's outline.
 bool MayCross(const Vec3& from, const Vec3& way, const Vec3& center, const Vec3& extents) {
     const Vec3 wayLength = glm::abs(way);
@@ -34,18 +38,20 @@ bool MayCross(const Vec3& from, const Vec3& way, const Vec3& center, const Vec3&
 void ColliderIndex::Shelf::Refresh() {
     for (ColliderProxy* proxy : moved) {
         proxy->placeAmongMoved.reset();
-        const Bounds& bounds = proxy->Geometry().bounds;
-        btDbvtVolume volume = VolumeOf(bounds);
+        const Bounds& bounds = proxy->WorldBounds();
         const Vec3 center = bounds.Center();
+        const Vec3 move = center - std::exchange(proxy->lastCenter, center);
+        // The copy of the leaf's bounds spares a visit to the tree's memory for most moves.
+        if (proxy->leaf && Contains(proxy->leafBounds, bounds)) continue;
+        btDbvtVolume volume = VolumeOf(bounds);
         if (proxy->leaf) {
             // A steady mover then changes the tree every few moves rather than at each.
-            const Vec3 move = center - std::exchange(proxy->lastCenter, center);
             const Vec3 lead = Length(move) <= LongestLeadingMove ? move * LeadingMoves : Vec3();
             tree.update(proxy->leaf, volume, ToBullet(lead), LeafMargin);
         } else {
             proxy->leaf = tree.insert(volume, proxy);
-            proxy->lastCenter = center;
         }
+        proxy->leafBounds = {FromBullet(proxy->leaf->volume.Mins()), FromBullet(proxy->leaf->volume.Maxs())};
     }
     moved.clear();
 }
@@ -114,7 +120,7 @@ ColliderIndex::Found ColliderIndex::Search(LayerMask mask, Reaches reaches) {
 
 ColliderIndex::Found ColliderIndex::Within(const Bounds& box, LayerMask mask) {
     Found found = Search(mask, [wanted = VolumeOf(box)](const btDbvtVolume& node) { return Intersect(wanted, node); });
-    std::erase_if(found, [&](ColliderProxy* proxy) { return !Intersect(proxy->Geometry().bounds, box); });
+    std::erase_if(found, [&](ColliderProxy* proxy) { return !Intersect(proxy->WorldBounds(), box); });
     return found;
 }
 
@@ -130,7 +136,7 @@ ColliderIndex::Found ColliderIndex::Along(const Vec3& from, const Vec3& to, Laye
     // A leaf reaches beyond its collider.
     const Bounds slackAround{around.min - RoundingSlack, around.max + RoundingSlack};
     std::erase_if(found, [&](ColliderProxy* proxy) {
-        const Bounds& bounds = proxy->Geometry().bounds;
+        const Bounds& bounds = proxy->WorldBounds();
         return !Intersect(bounds, slackAround) || !MayCross(from, way, bounds.Center(), bounds.Extents());
     });
     return found;

@@ -23,7 +23,7 @@ void ColliderProxy::Leave() {
 }
 
 void ColliderProxy::NoteMoved() {
-    geometryStale = true;
+    geometryStale = boundsStale = true;
     if (id == 0) return;
     system.index.NoteMoved(*this);
     const bool carriedByPhysics = system.IsShowing() && body && body->awaitsShowing;
@@ -31,7 +31,7 @@ void ColliderProxy::NoteMoved() {
 }
 
 void ColliderProxy::Touch() {
-    geometryStale = true;
+    geometryStale = boundsStale = true;
     if (id == 0) return;
     system.index.NoteMoved(*this);
     system.NoteChanged(*this);
@@ -47,6 +47,15 @@ const ColliderGeometry& ColliderProxy::Geometry() {
     // Nothing tells a hidden collider that it has moved.
     if (std::exchange(geometryStale, false) || id == 0) geometry = collider.MakeGeometry();
     return geometry;
+}
+
+const Bounds& ColliderProxy::WorldBounds() {
+    if (!geometryStale && id != 0) return geometry.bounds;
+    if (!std::exchange(boundsStale, false) && id != 0) return bounds;
+    const std::optional<Bounds> made = collider.MakeBounds();
+    if (!made) return Geometry().bounds;
+    bounds = *made;
+    return bounds;
 }
 
 void ColliderProxy::UpdateLinks() {

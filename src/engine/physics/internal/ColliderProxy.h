@@ -28,6 +28,8 @@ public:
     void Rearrange();
 
     const ColliderGeometry& Geometry();
+    /// The bounds of `Geometry`, found after a move without making the rest of it.
+    const Bounds& WorldBounds();
     /// Looks up the layer and the body again if they may have changed.
     void UpdateLinks();
     /// Brings the simulation up to date with it.
@@ -52,6 +54,8 @@ public:
     btDbvtNode* leaf = nullptr;
     /// The middle of its bounds when the index last caught up with it.
     Vec3 lastCenter;
+    /// Those of `leaf`.
+    Bounds leafBounds;
     std::optional<std::uint32_t> placeAmongMoved;
     bool awaitsStep = false;
 
@@ -62,6 +66,9 @@ private:
     PhysicsSystem& system;
     ColliderGeometry geometry;
     bool geometryStale = true;
+    /// Of `bounds`, which stand for the geometry's while that is stale.
+    bool boundsStale = true;
+    Bounds bounds;
     bool linksStale = true;
     bool rearranged = true;
     /// Its stand-in within the simulation while it has no body.

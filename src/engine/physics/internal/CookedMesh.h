@@ -70,6 +70,8 @@ public:
     const std::shared_ptr<const CookedMesh>& Cook(const MeshPtr& mesh, bool convex);
     /// A worker is busy: ask again later.
     bool IsBusy() const { return next.source != nullptr; }
+    /// What the last `Cook` gave.
+    const std::shared_ptr<const CookedMesh>& Cooked() const { return current.cooked; }
 
 private:
     struct Batch {
