@@ -8,9 +8,9 @@ namespace Rubbleyard {
 namespace {
 
 /// How far a collider can move before the tree has to change.
-constexpr float LeafMargin = 0.2f;
+constexpr float LeafMargin = 0.3f;
 /// A leaf that has to change reaches this many times the collider's last move ahead of it.
-constexpr float LeadingMoves = 4;
+constexpr float LeadingMoves = 6;
 /// A longer move is a jump, not a motion to foresee.
 constexpr float LongestLeadingMove = 2;
 constexpr float RoundingSlack = 1e-3f;
