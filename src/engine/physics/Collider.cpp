@@ -51,7 +51,7 @@ std::vector<Vec3> Collider::WorldTriangles() const {
     return corners;
 }
 
-std::optional<Bounds> Collider::MakeBounds() {
+std::optional<Bounds> Collider::MakeBounds(bool /*shapeKept*/) {
     return MakeGeometry().bounds;
 }
 
@@ -85,7 +85,7 @@ ColliderGeometry BoxCollider::MakeGeometry() {
     return ColliderGeometry::Box(GetTransform(), center, size);
 }
 
-std::optional<Bounds> BoxCollider::MakeBounds() {
+std::optional<Bounds> BoxCollider::MakeBounds(bool /*shapeKept*/) {
     return ColliderGeometry::BoundsOfBox(GetTransform(), center, size);
 }
 
@@ -124,13 +124,17 @@ const CookedMesh* MeshCollider::Cook() {
     const bool solid = convex || IsTrigger() || (body && body->IsDynamic());
     if (!cooker) cooker = std::make_unique<MeshCooker>();
     const CookedMesh& cooked = *cooker->Cook(mesh, solid);
-    return cooked.Surface().IsEmpty() ? nullptr : &cooked;
+    const bool boxed = cooked.Surface().IsEmpty();
+    outline = cooker->IsBusy() ? Outline::Provisional : boxed ? Outline::Box : Outline::Surface;
+    outlineBounds = boxed ? mesh->bounds : cooked.Surface().bounds;
+    return boxed ? nullptr : &cooked;
 }
 
 ColliderGeometry MeshCollider::MakeGeometry() {
     const Transform& transform = GetTransform();
     if (!mesh || mesh->IsEmpty()) {
         cooker.reset();
+        outline = Outline::Nothing;
         return ColliderGeometry::Nothing(transform);
     }
     ColliderGeometry geometry = Cook() ? ColliderGeometry::OfMesh(transform, cooker->Cooked())
@@ -139,14 +143,22 @@ ColliderGeometry MeshCollider::MakeGeometry() {
     return geometry;
 }
 
-std::optional<Bounds> MeshCollider::MakeBounds() {
-    if (!mesh || mesh->IsEmpty()) return MakeGeometry().bounds;
-    const CookedMesh* cooked = Cook();
-    // What stands in for a mesh being prepared is kept whole, so that its bounds and shape stay one.
-    if (cooker->IsBusy()) return std::nullopt;
+std::optional<Bounds> MeshCollider::MakeBounds(bool shapeKept) {
+    // Finding the body and reaching the cooked mesh are most of the cost of a move.
+    if (!shapeKept) {
+        if (!mesh || mesh->IsEmpty()) return MakeGeometry().bounds;
+        Cook();
+    }
     const Transform& transform = GetTransform();
-    return cooked ? ColliderGeometry::BoundsOfMesh(transform, *cooked)
-                  : ColliderGeometry::BoundsOfBox(transform, mesh->bounds.Center(), mesh->bounds.Size());
+    switch (outline) {
+        case Outline::Nothing: return ColliderGeometry::Nothing(transform).bounds;
+        case Outline::Surface: return ColliderGeometry::BoundsOfMesh(transform, outlineBounds);
+        case Outline::Box:
+            return ColliderGeometry::BoundsOfBox(transform, outlineBounds.Center(), outlineBounds.Size());
+        // What stands in for a mesh being prepared is kept whole, so that its bounds and shape stay one.
+        case Outline::Provisional: break;
+    }
+    return std::nullopt;
 }
 
 }  // namespace Rubbleyard

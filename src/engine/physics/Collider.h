@@ -60,8 +60,9 @@ private:
     friend class ColliderProxy;
 
     virtual ColliderGeometry MakeGeometry() = 0;
-    /// The bounds of what `MakeGeometry` gives, or nothing where only making that will do.
-    virtual std::optional<Bounds> MakeBounds();
+    /// The bounds of what `MakeGeometry` gives, or nothing where only making that will do. `shapeKept`: nothing that
+    /// decides the shape has changed since the last of these two calls.
+    virtual std::optional<Bounds> MakeBounds(bool shapeKept);
 
     bool trigger = false;
     PhysicsMaterial material;
@@ -77,7 +78,7 @@ public:
 
 private:
     ColliderGeometry MakeGeometry() override;
-    std::optional<Bounds> MakeBounds() override;
+    std::optional<Bounds> MakeBounds(bool shapeKept) override;
 
     Vec3 size;
     Vec3 center;
@@ -132,13 +133,18 @@ public:
 
 private:
     ColliderGeometry MakeGeometry() override;
-    std::optional<Bounds> MakeBounds() override;
+    std::optional<Bounds> MakeBounds(bool shapeKept) override;
     /// Null when it collides as the box around its mesh.
     const CookedMesh* Cook();
 
     MeshPtr mesh;
     bool convex;
     std::unique_ptr<MeshCooker> cooker;
+    /// What the last making of the geometry or bounds found, for a move that changes nothing else.
+    enum class Outline { Nothing, Surface, Box, Provisional };
+    Outline outline = Outline::Nothing;
+    /// The cooked surface's, or the mesh's for a box.
+    Bounds outlineBounds;
 };
 
 }  // namespace Rubbleyard

@@ -71,5 +71,25 @@ TEST_F(QueryTest, QueriesSeeMovesLayersAndTriggersAtOnce) {
     EXPECT_EQ(&Physics::Raycast(ray, 10, LayerMask::All()).value().HitObject(), &carrier);
 }
 
+TEST_F(QueryTest, AMeshOnABodyIsItsHullWhileTheBodyIsDynamicAndWhereverItMoves) {
+    // A ray through the gap between the two boxes meets only their hull.
+    MeshCollider& pair = AddMesh({{{-3, -1, -1}, {-1, 1, 1}}, {{1, -1, -1}, {3, 1, 1}}});
+    RigidBody& body = pair.Object().Add<RigidBody>(RigidBodyDesc{.kinematic = true});
+    pair.GetTransform().SetPosition({0, 0, 5});
+    const Ray ray({}, Axis::Forward);
+    EXPECT_FALSE(Physics::Raycast(ray));
+
+    body.SetKinematic(false);
+    EXPECT_THAT(Physics::Raycast(ray), testing::Optional(Hits(pair, 4)));
+    pair.GetTransform().SetPosition({0, 0, 7});
+    EXPECT_THAT(pair.WorldBounds().min, IsNear({-3, -1, 6}));
+    EXPECT_THAT(Physics::Raycast(ray), testing::Optional(Hits(pair, 6)));
+
+    body.SetKinematic(true);
+    pair.GetTransform().SetPosition({0, 0, 9});
+    EXPECT_FALSE(Physics::Raycast(ray));
+    EXPECT_THAT(Physics::Raycast({{-2, 0, 0}, Axis::Forward}), testing::Optional(Hits(pair, 8)));
+}
+
 }  // namespace
 }  // namespace Rubbleyard

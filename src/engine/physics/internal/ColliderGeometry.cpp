@@ -68,8 +68,8 @@ Bounds ColliderGeometry::BoundsOfBox(const Transform& transform, const Vec3& cen
                          CookedMesh::UnitCube()->Surface().bounds);
 }
 
-Bounds ColliderGeometry::BoundsOfMesh(const Transform& transform, const CookedMesh& mesh) {
-    return FacetedBounds(RigidPose::Of(transform), transform.Scale(), mesh.Surface().bounds);
+Bounds ColliderGeometry::BoundsOfMesh(const Transform& transform, const Bounds& surface) {
+    return FacetedBounds(RigidPose::Of(transform), transform.Scale(), surface);
 }
 
 ColliderGeometry ColliderGeometry::Faceted(Kind kind, const RigidPose& pose, const Vec3& scale,

@@ -26,7 +26,8 @@ struct ColliderGeometry {
     static ColliderGeometry OfMesh(const Transform& transform, std::shared_ptr<const CookedMesh> mesh);
     /// The bounds of what `Box` and `OfMesh` make, found without making it.
     static Bounds BoundsOfBox(const Transform& transform, const Vec3& center, const Vec3& size);
-    static Bounds BoundsOfMesh(const Transform& transform, const CookedMesh& mesh);
+    /// `surface`: the bounds of the cooked mesh's surface.
+    static Bounds BoundsOfMesh(const Transform& transform, const Bounds& surface);
 
     /// The same shape somewhere else.
     ColliderGeometry At(const RigidPose& newPose) const;

@@ -32,6 +32,7 @@ void ColliderProxy::NoteMoved() {
 
 void ColliderProxy::Touch() {
     geometryStale = boundsStale = true;
+    shapeKept = false;
     if (id == 0) return;
     system.index.NoteMoved(*this);
     system.NoteChanged(*this);
@@ -45,15 +46,19 @@ void ColliderProxy::Rearrange() {
 
 const ColliderGeometry& ColliderProxy::Geometry() {
     // Nothing tells a hidden collider that it has moved.
-    if (std::exchange(geometryStale, false) || id == 0) geometry = collider.MakeGeometry();
+    if (std::exchange(geometryStale, false) || id == 0) {
+        geometry = collider.MakeGeometry();
+        shapeKept = !linksStale;
+    }
     return geometry;
 }
 
 const Bounds& ColliderProxy::WorldBounds() {
     if (!geometryStale && id != 0) return geometry.bounds;
     if (!std::exchange(boundsStale, false) && id != 0) return bounds;
-    const std::optional<Bounds> made = collider.MakeBounds();
+    const std::optional<Bounds> made = collider.MakeBounds(shapeKept && id != 0);
     if (!made) return Geometry().bounds;
+    shapeKept = !linksStale;
     bounds = *made;
     return bounds;
 }

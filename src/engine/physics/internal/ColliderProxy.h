@@ -69,6 +69,9 @@ private:
     /// Of `bounds`, which stand for the geometry's while that is stale.
     bool boundsStale = true;
     Bounds bounds;
+    /// Nothing that decides the collider's shape has changed since it last made its geometry or bounds, and its links
+    /// were up to date then, so that its body would have told it of a change of motion.
+    bool shapeKept = false;
     bool linksStale = true;
     bool rearranged = true;
     /// Its stand-in within the simulation while it has no body.
