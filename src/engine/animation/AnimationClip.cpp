@@ -45,7 +45,18 @@ KeyPose With(KeyPose base, const KeyPose& changes) {
 }
 
 Vec3 AnimationClip::Track::Sample(float time) const {
-    const auto next = std::ranges::upper_bound(points, time, {}, &Point::time);
+    std::size_t segment = 0;
+    return Sample(time, segment);
+}
+
+Vec3 AnimationClip::Track::Sample(float time, std::size_t& segment) const {
+    // The first point later than `time`, as a binary search would find it.
+    const bool fits = segment <= points.size() && (segment == points.size() || points[segment].time > time) &&
+                      (segment == 0 || points[segment - 1].time <= time);
+    if (!fits) {
+        segment = std::ranges::upper_bound(points, time, {}, &Point::time) - points.begin();
+    }
+    const auto next = points.begin() + static_cast<std::ptrdiff_t>(segment);
     if (next == points.begin()) return points.front().value;
     if (next == points.end()) return points.back().value;
     const Point& previous = *(next - 1);

@@ -80,6 +80,9 @@ public:
         };
 
         Vec3 Sample(float time) const;
+        /// The same, starting the search at `segment`, the index of the first point after the time last sampled,
+        /// which it then updates: a clip that plays on mostly stays between the same two points.
+        Vec3 Sample(float time, std::size_t& segment) const;
 
         std::string bone;
         Channel channel;

@@ -6,8 +6,9 @@ namespace Rubbleyard {
 
 void Skeleton::BoundClip::Sample(float phase, Pose& pose) const {
     const float time = phase * clip->Length();
-    for (const auto& [track, bone] : targets) {
-        const Vec3 value = track->Sample(time);
+    for (const Target& target : targets) {
+        const auto [track, bone] = std::pair(target.track, target.bone);
+        const Vec3 value = track->Sample(time, target.segment);
         switch (track->channel) {
             case Channel::Position: pose[bone].position = value; break;
             case Channel::Rotation: pose[bone].rotation = Quat::Euler(value); break;
@@ -47,8 +48,11 @@ void Skeleton::Apply(const Pose& pose) const {
         const Bone& bone = bones[i];
         Transform* transform = bone.transform.Get();
         if (!transform) continue;
-        if (bone.moves) transform->SetLocalPosition(bone.rest.position + pose[i].position);
-        if (bone.turns) transform->SetLocalRotation(bone.rest.rotation * pose[i].rotation);
+        if (bone.moves || bone.turns) {
+            transform->SetLocalPose(
+                bone.moves ? bone.rest.position + pose[i].position : transform->LocalPosition(),
+                bone.turns ? Quat(bone.rest.rotation * pose[i].rotation) : transform->LocalRotation());
+        }
         if (bone.stretches) transform->SetLocalScale(bone.rest.scale * pose[i].scale);
     }
 }

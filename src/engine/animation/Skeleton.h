@@ -24,6 +24,8 @@ public:
         struct Target {
             const AnimationClip::Track* track;
             std::size_t bone;
+            /// Where the last sample fell among the track's points; a hint that only speeds the next search.
+            mutable std::size_t segment = 0;
         };
 
         /// Overwrites the channels that the clip animates; `phase` runs from 0 to 1.

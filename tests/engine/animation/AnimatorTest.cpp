@@ -45,6 +45,18 @@ TEST(AnimationClipTest, TracksPassThroughTheirKeysWithoutOvershootAndLoopSmoothl
     EXPECT_NEAR(track.Sample(0.01f).x, 5.05f, 0.005f);
 }
 
+TEST(AnimationClipTest, ASampleFromAnyRememberedPlaceEqualsAFreshOne) {
+    const SharedClip clip = MakeClip({.keys = {{0, {Turn("A", 5)}}, {1, {Turn("A", 10)}}, {3, {Turn("A", 0)}}}});
+    const AnimationClip::Track& track = clip->Tracks().at(0);
+    // Forwards, backwards, across several points, before the first, at one, past the last, and from a stale place.
+    std::size_t segment = 0;
+    for (const float time : {0.5f, 0.7f, 2.5f, 0.2f, -1.0f, 1.0f, 3.0f, 7.0f, 1.5f}) {
+        EXPECT_EQ(track.Sample(time, segment), track.Sample(time)) << time;
+    }
+    segment = 99;
+    EXPECT_EQ(track.Sample(2, segment), track.Sample(2));
+}
+
 TEST_F(AnimatorTest, AOneShotMovesFromTheRestPoseRestartsAndReturns) {
     Animator& animator = root.Add<Animator>(MakeOneShotController({MakeClip(
         {.name = "Shoot", .keys = {{0, {Shift("Arm", {})}}, {1, {Shift("Arm", {2, 0, 0}), Turn("Arm", 0, 90)}}}})}));
