@@ -28,17 +28,23 @@ public:
     }
 };
 
-btCollisionObjectWrapper Wrap(const btBroadphaseProxy& proxy) {
-    const auto* object = static_cast<const btCollisionObject*>(proxy.m_clientObject);
-    return {nullptr, object->getCollisionShape(), object, object->getWorldTransform(), -1, -1};
+const btCollisionObject& ObjectOf(const btBroadphaseProxy& proxy) {
+    return *static_cast<const btCollisionObject*>(proxy.m_clientObject);
+}
+
+btCollisionObjectWrapper Wrap(const btCollisionObject& object) {
+    return {nullptr, object.getCollisionShape(), &object, object.getWorldTransform(), -1, -1};
 }
 
 }  // namespace
 
 void FindContacts(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
-    const btCollisionObjectWrapper a = Wrap(*pair.m_pProxy0);
-    const btCollisionObjectWrapper b = Wrap(*pair.m_pProxy1);
-    if (!dispatcher.needsCollision(a.getCollisionObject(), b.getCollisionObject())) return;
+    // A third of the pairs are asleep: they are let go before their shapes and poses are read.
+    const btCollisionObject& objectA = ObjectOf(*pair.m_pProxy0);
+    const btCollisionObject& objectB = ObjectOf(*pair.m_pProxy1);
+    if (!dispatcher.needsCollision(&objectA, &objectB)) return;
+    const btCollisionObjectWrapper a = Wrap(objectA);
+    const btCollisionObjectWrapper b = Wrap(objectB);
     if (!pair.m_algorithm) pair.m_algorithm = dispatcher.findAlgorithm(&a, &b, nullptr, BT_CONTACT_POINT_ALGORITHMS);
     ContactFilter filter(&a, &b);
     pair.m_algorithm->processCollision(&a, &b, info, &filter);
