@@ -16,8 +16,13 @@ namespace {
 constexpr float TouchDistance = 0.005f;
 
 template <class Pair>
+bool Lists(const std::vector<Pair>& sorted, const std::pair<std::uint32_t, std::uint32_t>& ids) {
+    return std::ranges::binary_search(sorted, ids, {}, &TouchingPair::ids);
+}
+
+template <class Pair>
 bool Lists(const std::vector<Pair>& sorted, const TouchingPair& pair) {
-    return std::ranges::binary_search(sorted, pair.ids, {}, &TouchingPair::ids);
+    return Lists(sorted, pair.ids);
 }
 
 template <class Pair>
@@ -70,7 +75,7 @@ bool TouchingPair::IsCurrent() const {
 
 void ContactReporter::Collect(btDispatcher& dispatcher) {
     before.swap(now);
-    now.clear();
+    patches.clear();
     // One more, so that a new part's 0 never matches.
     const std::uint64_t listeners = SceneObject::ListenersChanged(Hook::Collision) + 1;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
@@ -91,19 +96,44 @@ void ContactReporter::Collect(btDispatcher& dispatcher) {
             impulse += FromBullet(point.m_normalWorldOnB) * point.getAppliedImpulse();
             if (point.getDistance() < deepest->getDistance()) deepest = &point;
         }
-        const TouchingPair pair(a, b);
-        if (deepest->getDistance() > TouchDistance && impulse == Vec3() && !Lists(before, pair)) continue;
+        const std::pair<std::uint32_t, std::uint32_t> ids = std::minmax(a.id, b.id);
+        if (deepest->getDistance() > TouchDistance && impulse == Vec3() && !Lists(before, ids)) continue;
 
-        const float side = a.id < b.id ? 1 : -1;
-        now.push_back({pair, FromBullet(deepest->getPositionWorldOnB()), FromBullet(deepest->m_normalWorldOnB) * side,
-                       (objectB.entryVelocity - objectA.entryVelocity) * side, impulse * side});
+        const bool aIsOlder = a.id < b.id;
+        const float side = aIsOlder ? 1 : -1;
+        patches.push_back({ids, aIsOlder ? &a : &b, aIsOlder ? &b : &a, FromBullet(deepest->getPositionWorldOnB()),
+                           FromBullet(deepest->m_normalWorldOnB) * side,
+                           (objectB.entryVelocity - objectA.entryVelocity) * side, impulse * side});
     }
-    // A pair has a contact for each patch in which it touches.
-    std::ranges::stable_sort(now, {}, &Contact::ids);
-    for (std::size_t i = now.size(); i-- > 1;) {
-        if (now[i].ids == now[i - 1].ids) now[i - 1].impulse += now[i].impulse;
+    MergePatches();
+}
+
+void ContactReporter::MergePatches() {
+    // A pair has a patch for each manifold in which it touches. Sorting the places, which are all different, gives
+    // the order of a stable sort of the patches.
+    places.clear();
+    for (std::uint32_t i = 0; i < patches.size(); ++i) {
+        const auto& [first, second] = patches[i].ids;
+        places.push_back({(std::uint64_t{first} << 32) | second, i});
     }
-    DropRepeats(now);
+    std::ranges::sort(places);
+
+    now.clear();
+    auto earlier = before.begin();
+    for (std::size_t start = 0, end = 0; start < places.size(); start = end) {
+        while (end < places.size() && places[end].pair == places[start].pair) ++end;
+        // Summed from the last patch back, as the library's contacts always have been.
+        Vec3 impulse = patches[places[end - 1].patch].impulse;
+        for (std::size_t i = end - 1; i-- > start;) impulse = patches[places[i].patch].impulse + impulse;
+
+        const Patch& patch = patches[places[start].patch];
+        // A pair that touched before keeps its references, which saves reading both colliders again.
+        while (earlier != before.end() && earlier->ids < patch.ids) ++earlier;
+        const bool known = earlier != before.end() && earlier->ids == patch.ids;
+        TouchingPair pair =
+            known ? TouchingPair(patch.ids, earlier->older, earlier->newer) : TouchingPair(*patch.older, *patch.newer);
+        now.push_back({std::move(pair), patch.point, patch.normal, patch.relativeVelocity, impulse});
+    }
 }
 
 void ContactReporter::Deliver() {
