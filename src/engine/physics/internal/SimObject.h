@@ -17,18 +17,21 @@ class Simulation;
 class SimObject {
 public:
     struct Part {
+        Part(ColliderProxy* collider, ColliderGeometry geometry, const RigidPose& offset)
+            : collider(collider), geometry(std::move(geometry)), offset(offset) {}
+
         ColliderProxy* collider;
+        /// For `ContactReporter`: whether anyone hears the collider's contacts, found while it had this body and
+        /// the listeners had this count. Beside `collider`, as the reporter reads them for every manifold.
+        mutable bool heard = false;
+        mutable const BodyProxy* heardBody = nullptr;
+        mutable std::uint64_t heardAt = 0;
         /// As it was when the object was built.
         ColliderGeometry geometry;
         /// Within the object's frame.
         RigidPose offset;
         /// Filled in by `Build`.
         ConvexBody convex;
-        /// For `ContactReporter`: whether anyone hears the collider's contacts, found while it had this body and
-        /// the listeners had this count.
-        mutable bool heard = false;
-        mutable const BodyProxy* heardBody = nullptr;
-        mutable std::uint64_t heardAt = 0;
     };
 
     struct Dynamics {
