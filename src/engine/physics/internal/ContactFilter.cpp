@@ -14,6 +14,32 @@ int PartIndex(const btCollisionObjectWrapper& side) {
     return side.getCollisionShape()->getUserIndex();
 }
 
+/// How two parts meet: whether at all, and with what friction and bounce.
+struct Meeting {
+    bool mayTouch = false;
+    float friction = 0;
+    float bounciness = 0;
+};
+
+Meeting MeetingOf(const btCollisionObjectWrapper& first, const btCollisionObjectWrapper& second) {
+    const ColliderProxy& a = *PartOf(first).collider;
+    const ColliderProxy& b = *PartOf(second).collider;
+    if (!a.CollidesWith(b)) return {};
+    const PhysicsMaterial& materialA = a.collider.GetMaterial();
+    const PhysicsMaterial& materialB = b.collider.GetMaterial();
+    return {true, (materialA.friction + materialB.friction) / 2, (materialA.bounciness + materialB.bounciness) / 2};
+}
+
+void Label(btPersistentManifold& manifold, int first, int second, const Meeting& meeting) {
+    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+        btManifoldPoint& contact = manifold.getContactPoint(i);
+        contact.m_index0 = first;
+        contact.m_index1 = second;
+        contact.m_combinedFriction = meeting.friction;
+        contact.m_combinedRestitution = meeting.bounciness;
+    }
+}
+
 class ContactFilter final : public btManifoldResult {
 public:
     using btManifoldResult::btManifoldResult;
@@ -22,10 +48,28 @@ public:
         const bool swapped = m_manifoldPtr->getBody0() != m_body0Wrap->getCollisionObject();
         const btCollisionObjectWrapper& first = swapped ? *m_body1Wrap : *m_body0Wrap;
         const btCollisionObjectWrapper& second = swapped ? *m_body0Wrap : *m_body1Wrap;
-        if (!MayTouch(first, second)) return;
+        const Sides sides{first.getCollisionObject(), PartIndex(first), second.getCollisionObject(), PartIndex(second)};
+        // A shape pair gives several points in a row, and nothing about the parts changes within the step.
+        if (sides != lastSides) {
+            lastSides = sides;
+            lastMeeting = MeetingOf(first, second);
+        }
+        if (!lastMeeting.mayTouch) return;
         btManifoldResult::addContactPoint(normal, point, distance);
-        LabelContacts(*m_manifoldPtr, first, second);
+        Label(*m_manifoldPtr, sides.firstPart, sides.secondPart, lastMeeting);
     }
+
+private:
+    struct Sides {
+        const btCollisionObject* first = nullptr;
+        int firstPart = -1;
+        const btCollisionObject* second = nullptr;
+        int secondPart = -1;
+        bool operator==(const Sides&) const = default;
+    };
+
+    Sides lastSides;
+    Meeting lastMeeting;
 };
 
 const btCollisionObject& ObjectOf(const btBroadphaseProxy& proxy) {
@@ -62,13 +106,8 @@ void LabelContacts(btPersistentManifold& manifold, const btCollisionObjectWrappe
                    const btCollisionObjectWrapper& second) {
     const PhysicsMaterial& a = PartOf(first).collider->collider.GetMaterial();
     const PhysicsMaterial& b = PartOf(second).collider->collider.GetMaterial();
-    for (int i = 0; i < manifold.getNumContacts(); ++i) {
-        btManifoldPoint& contact = manifold.getContactPoint(i);
-        contact.m_index0 = PartIndex(first);
-        contact.m_index1 = PartIndex(second);
-        contact.m_combinedFriction = (a.friction + b.friction) / 2;
-        contact.m_combinedRestitution = (a.bounciness + b.bounciness) / 2;
-    }
+    Label(manifold, PartIndex(first), PartIndex(second),
+          {true, (a.friction + b.friction) / 2, (a.bounciness + b.bounciness) / 2});
 }
 
 }  // namespace Rubbleyard
