@@ -20,9 +20,14 @@ bool Lists(const std::vector<Pair>& sorted, const std::pair<std::uint32_t, std::
     return std::ranges::binary_search(sorted, ids, {}, &TouchingPair::ids);
 }
 
-template <class Pair>
-bool Lists(const std::vector<Pair>& sorted, const TouchingPair& pair) {
-    return Lists(sorted, pair.ids);
+/// Calls `visit` with each pair of `sorted` and whether `others`, sorted too, lists it: one walk along both lists.
+template <class Pair, class Other, class Visit>
+void Compare(const std::vector<Pair>& sorted, const std::vector<Other>& others, Visit visit) {
+    auto other = others.begin();
+    for (const Pair& pair : sorted) {
+        while (other != others.end() && other->ids < pair.ids) ++other;
+        visit(pair, other != others.end() && other->ids == pair.ids);
+    }
 }
 
 template <class Pair>
@@ -137,12 +142,13 @@ void ContactReporter::MergePatches() {
 }
 
 void ContactReporter::Deliver() {
-    for (const Contact& contact : now) {
-        if (!Lists(before, contact) && contact.IsCurrent()) Send(contact, &Component::OnCollisionEnter);
-    }
-    for (const TouchingPair& pair : before) {
-        if (!Lists(now, pair) && pair.IsCurrent()) Send({pair}, &Component::OnCollisionExit);
-    }
+    Compare(now, before, [](const Contact& contact, bool touched) {
+        if (!touched && contact.IsCurrent()) Send(contact, &Component::OnCollisionEnter);
+    });
+    // An ending contact has no point, normal or impulse.
+    Compare(before, now, [](const TouchingPair& pair, bool touches) {
+        if (!touches && pair.IsCurrent()) Send({pair}, &Component::OnCollisionExit);
+    });
 }
 
 void ContactReporter::Send(const Contact& contact, void (Component::*hook)(const Collision&)) {
@@ -181,17 +187,17 @@ void TriggerReporter::Collect(ColliderIndex& index, const LayerRules& rules) {
 }
 
 void TriggerReporter::Deliver() {
-    for (const TouchingPair& pair : now) {
-        if (!pair.IsCurrent()) continue;
-        if (Lists(before, pair)) {
+    Compare(now, before, [](const TouchingPair& pair, bool inside) {
+        if (!pair.IsCurrent()) return;
+        if (inside) {
             SendTrigger(pair, Hook::TriggerStay, &Component::OnTriggerStay);
         } else {
             SendTrigger(pair, Hook::Trigger, &Component::OnTriggerEnter);
         }
-    }
-    for (const TouchingPair& pair : before) {
-        if (!Lists(now, pair) && pair.IsCurrent()) SendTrigger(pair, Hook::Trigger, &Component::OnTriggerExit);
-    }
+    });
+    Compare(before, now, [](const TouchingPair& pair, bool inside) {
+        if (!inside && pair.IsCurrent()) SendTrigger(pair, Hook::Trigger, &Component::OnTriggerExit);
+    });
 }
 
 }  // namespace Rubbleyard
