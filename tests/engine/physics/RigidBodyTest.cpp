@@ -121,6 +121,31 @@ TEST_F(RigidBodyTest, FastShellsNeverPassThroughAThinWall) {
     for (const RigidBody* shell : shells) EXPECT_LT(shell->Position().z, 20);
 }
 
+/// Puts its object in the way a given number of fixed updates from now.
+class LateWall final : public Component {
+public:
+    Vec3 place;
+    int updatesLeft = 0;
+
+    void OnFixedUpdate() override {
+        if (--updatesLeft == 0) GetTransform().SetPosition(place);
+    }
+};
+
+TEST_F(RigidBodyTest, APelletStopsAtAWallThatAppearsBetweenTwoStepsOfAFrame) {
+    // Neighbouring sweeps share one search, which must not outlast the step that it was made for.
+    BoxCollider& wall = AddBlock({0, 0, -30}, {4, 4, 0.02f});
+    RigidBody& pellet =
+        AddCrate({0, 0, 0}, {.useGravity = false, .collisionMode = CollisionMode::Continuous}, Vec3(0.04f));
+    pellet.SetVelocity({0, 0, 25});
+    LateWall& late = wall.Object().Add<LateWall>();
+    late.place = {0, 0, 0.8f};
+    late.updatesLeft = 2;
+    world.RunFrame(4 * Time::PhysicsStep);
+    RunSeconds(0.2f);
+    EXPECT_LT(pellet.Position().z, 0.8f);
+}
+
 TEST_F(RigidBodyTest, ABoxSlidesOverTheSeamsOfAMesh) {
     std::vector<Bounds> tiles;
     for (int i = 0; i < 30; ++i) tiles.push_back({{i - 1, -1, -2}, {i, 0, 2}});

@@ -58,6 +58,7 @@ public:
     btRigidBody& Body() { return body; }
     const btRigidBody& Body() const { return body; }
     bool IsDynamic() const { return !body.isStaticOrKinematicObject(); }
+    Simulation& Owner() const { return simulation; }
 
     /// What it had going into the last step.
     Vec3 entryVelocity;

@@ -103,6 +103,7 @@ void Simulation::Step() {
     const double meshStart = MeshAlgorithmSeconds();
     const auto wallStart = std::chrono::steady_clock::now();
     World().stepSimulation(Time::PhysicsStep, 0);
+    neighbours.Forget();
     const double spent = ThreadSeconds() - start;
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     seconds += spent;

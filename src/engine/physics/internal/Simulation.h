@@ -4,6 +4,8 @@
 
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
+#include "engine/physics/internal/Tunnelling.h"
+
 namespace Rubbleyard {
 
 /// The physics library's world, set up for us.
@@ -16,6 +18,8 @@ public:
     void Step();
     /// Wakes the bodies that could be touching `object`.
     void WakeAround(const btBroadphaseProxy& object);
+    /// For the sweeps before a step, which forgets it.
+    Neighbourhood& Neighbours() { return neighbours; }
 
     /// Processor time spent in `Step`, and the part of it spent in our mesh contacts.
     double Seconds() const { return seconds; }
@@ -24,6 +28,7 @@ public:
 private:
     struct Machinery;
     std::unique_ptr<Machinery> machinery;
+    Neighbourhood neighbours;
     double seconds = 0;
     double meshSeconds = 0;
 };

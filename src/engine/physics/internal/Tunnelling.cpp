@@ -3,6 +3,7 @@
 #include "engine/physics/internal/BodyProxy.h"
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/ColliderIndex.h"
+#include "engine/physics/internal/Simulation.h"
 #include "engine/scene/Time.h"
 
 namespace Rubbleyard {
@@ -10,6 +11,12 @@ namespace {
 
 /// The swept sphere is this much of the largest that fits, so that the shape around it is sure to touch.
 constexpr float CoreShare = 0.8f;
+/// How far around a sweep the search for its neighbours reaches: about a ragdoll's height.
+constexpr float NeighbourhoodReach = 1;
+
+bool Encloses(const Bounds& outer, const Bounds& inner) {
+    return glm::all(glm::lessThanEqual(outer.min, inner.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
+}
 
 float CoreRadius(const SimObject::Part& part) {
     const Vec3 extents = part.geometry.LocalBox().Extents();
@@ -24,6 +31,23 @@ bool CanStop(const ColliderProxy& obstacle, const ColliderProxy& mover, Collisio
 }
 
 }  // namespace
+
+const std::vector<ColliderProxy*>& Neighbourhood::Within(ColliderIndex& index, const Bounds& box, LayerMask mask) {
+    // The frame is checked too, in case the step that should have made it forget never came.
+    if (!known || frame != Time::FrameCount() || layers != mask || !Encloses(around, box)) {
+        around = {box.min - NeighbourhoodReach, box.max + NeighbourhoodReach};
+        layers = mask;
+        frame = Time::FrameCount();
+        known = true;
+        near = index.Within(around, mask);
+    }
+    // A leaf holds its collider's bounds, so these are the ones that a search of `box` itself would find.
+    found.clear();
+    for (ColliderProxy* proxy : near) {
+        if (Intersect(proxy->Geometry().bounds, box)) found.push_back(proxy);
+    }
+    return found;
+}
 
 SweptCore CoreOf(const SimObject& object) {
     const auto core = std::ranges::max_element(object.Parts(), {}, &CoreRadius);
@@ -43,7 +67,8 @@ void PreventTunnelling(SimObject& object, const SweptCore& core, CollisionMode m
     const ColliderProxy& mover = *object.Parts()[core.part].collider;
     const Vec3 direction = travel / length;
     float free = length;
-    for (ColliderProxy* obstacle : index.Within(probe.SweptBox(travel), mover.collidingLayers)) {
+    Neighbourhood& neighbourhood = object.Owner().Neighbours();
+    for (ColliderProxy* obstacle : neighbourhood.Within(index, probe.SweptBox(travel), mover.collidingLayers)) {
         if (!CanStop(*obstacle, mover, mode)) continue;
         const float recedes = obstacle->body ? Dot(obstacle->body->owner.Velocity(), direction) * Time::PhysicsStep : 0;
         const auto hit = obstacle->Geometry().Sweep(probe, direction, std::min(free, length - recedes));
