@@ -19,6 +19,9 @@ struct Bounds {
     Vec3 Extents() const { return Size() * 0.5f; }
     Vec3 ClosestPoint(const Vec3& point) const { return glm::clamp(point, min, max); }
     bool Contains(const Vec3& point) const { return ClosestPoint(point) == point; }
+    bool Contains(const Bounds& inner) const {
+        return glm::all(glm::lessThanEqual(min, inner.min)) && glm::all(glm::lessThanEqual(inner.max, max));
+    }
 
     void Include(const Vec3& point) {
         min = glm::min(min, point);

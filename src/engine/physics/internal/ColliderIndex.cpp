@@ -19,10 +19,6 @@ btDbvtVolume VolumeOf(const Bounds& box) {
     return btDbvtVolume::FromMM(ToBullet(box.min), ToBullet(box.max));
 }
 
-bool Contains(const Bounds& outer, const Bounds& inner) {
-    return glm::all(glm::lessThanEqual(outer.min, inner.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
-}
-
 /// Whether the line may cross the box, seen along it: it has to pass within the box's outline.
 bool MayCross(const Vec3& from, const Vec3& way, const Vec3& center, const Vec3& extents) {
     const Vec3 wayLength = glm::abs(way);
@@ -42,7 +38,7 @@ void ColliderIndex::Shelf::Refresh() {
         const Vec3 center = bounds.Center();
         const Vec3 move = center - std::exchange(proxy->lastCenter, center);
         // The copy of the leaf's bounds spares a visit to the tree's memory for most moves.
-        if (proxy->leaf && Contains(proxy->leafBounds, bounds)) continue;
+        if (proxy->leaf && proxy->leafBounds.Contains(bounds)) continue;
         btDbvtVolume volume = VolumeOf(bounds);
         if (proxy->leaf) {
             // A steady mover then changes the tree every few moves rather than at each.

@@ -14,10 +14,6 @@ constexpr float CoreShare = 0.8f;
 /// How far around a sweep the search for its neighbours reaches: about a ragdoll's height.
 constexpr float NeighbourhoodReach = 1;
 
-bool Encloses(const Bounds& outer, const Bounds& inner) {
-    return glm::all(glm::lessThanEqual(outer.min, inner.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
-}
-
 float CoreRadius(const SimObject::Part& part) {
     const Vec3 extents = part.geometry.LocalBox().Extents();
     return CoreShare * std::min({extents.x, extents.y, extents.z});
@@ -34,7 +30,7 @@ bool CanStop(const ColliderProxy& obstacle, const ColliderProxy& mover, Collisio
 
 const std::vector<ColliderProxy*>& Neighbourhood::Within(ColliderIndex& index, const Bounds& box, LayerMask mask) {
     // The frame is checked too, in case the step that should have made it forget never came.
-    if (!known || frame != Time::FrameCount() || layers != mask || !Encloses(around, box)) {
+    if (!known || frame != Time::FrameCount() || layers != mask || !around.Contains(box)) {
         around = {box.min - NeighbourhoodReach, box.max + NeighbourhoodReach};
         layers = mask;
         frame = Time::FrameCount();
@@ -44,7 +40,7 @@ const std::vector<ColliderProxy*>& Neighbourhood::Within(ColliderIndex& index, c
     // A leaf holds its collider's bounds, so these are the ones that a search of `box` itself would find.
     found.clear();
     for (ColliderProxy* proxy : near) {
-        if (Intersect(proxy->Geometry().bounds, box)) found.push_back(proxy);
+        if (Intersect(proxy->WorldBounds(), box)) found.push_back(proxy);
     }
     return found;
 }
