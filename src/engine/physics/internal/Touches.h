@@ -16,7 +16,7 @@ class LayerRules;
 struct TouchingPair {
     TouchingPair(const ColliderProxy& a, const ColliderProxy& b);
     TouchingPair(std::pair<std::uint32_t, std::uint32_t> ids, Ref<Collider> older, Ref<Collider> newer)
-        : ids(ids), older(std::move(older)), newer(std::move(newer)) {}
+        : ids(ids), older(older), newer(newer) {}
 
     /// Neither has been switched off since.
     bool IsCurrent() const;
