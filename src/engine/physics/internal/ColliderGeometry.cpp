@@ -110,8 +110,8 @@ Bounds ColliderGeometry::LocalBox() const {
     return {mesh->Surface().bounds.min * scale, mesh->Surface().bounds.max * scale};
 }
 
-Bounds ColliderGeometry::ToLocal(const Bounds& box) const {
-    const Bounds local = Turned(pose.Inverse() * box.Center(), box.Extents() + SmallestScale, pose.rotation.Inverse());
+Bounds ColliderGeometry::ToLocal(const RigidPose& at, const Bounds& box) const {
+    const Bounds local = Turned(at.Inverse() * box.Center(), box.Extents() + SmallestScale, at.rotation.Inverse());
     return {local.min / scale, local.max / scale};
 }
 

@@ -46,6 +46,19 @@ struct ColliderGeometry {
         return mesh->VisitWithin(ToLocal(box), [&](const Facet& facet) { return visit(ToWorld(facet)); });
     }
 
+    /// Visits what `At(newPose).VisitFacets(box, visit)` would, without making the shape, and searches the mesh
+    /// through the leaves that `nearby` keeps, widened by `reach` (in the mesh's own units) when it must look again.
+    template <class Visit>
+    bool VisitFacetsAt(const RigidPose& newPose, const Bounds& box, CookedMesh::Nearby& nearby, const Vec3& reach,
+                       Visit&& visit) const {
+        if (!mesh || !Intersect(box, FacetedBounds(newPose, scale, mesh->Surface().bounds))) return true;
+        CookedMesh::Search search(*mesh, ToLocal(newPose, box), nearby, reach);
+        for (Facet facet; search.Next(facet);) {
+            if (!visit(ToWorld(newPose, facet))) return false;
+        }
+        return true;
+    }
+
     /// Never true of loose triangles.
     bool Contains(const Vec3& point) const;
     Vec3 ClosestPoint(const Vec3& point) const;
@@ -64,12 +77,14 @@ private:
     /// Of a mesh with `surface` for bounds, stretched by `scale` at least as far as the smallest scale.
     static Bounds FacetedBounds(const RigidPose& pose, const Vec3& scale, const Bounds& surface);
 
-    /// A box along the mesh's axes, unscaled, around `box`.
-    Bounds ToLocal(const Bounds& box) const;
+    /// A box along the mesh's axes, unscaled, around `box`, with the mesh at `at`.
+    Bounds ToLocal(const RigidPose& at, const Bounds& box) const;
+    Bounds ToLocal(const Bounds& box) const { return ToLocal(pose, box); }
     Vec3 ToLocal(const Vec3& point) const { return pose.rotation.Inverse() * (point - pose.position) / scale; }
-    Facet ToWorld(const Facet& local) const {
-        return {pose * (local.a * scale), pose * (local.b * scale), pose * (local.c * scale)};
+    Facet ToWorld(const RigidPose& at, const Facet& local) const {
+        return {at * (local.a * scale), at * (local.b * scale), at * (local.c * scale)};
     }
+    Facet ToWorld(const Facet& local) const { return ToWorld(pose, local); }
     bool Cuts(const Facet& facet) const;
 };
 

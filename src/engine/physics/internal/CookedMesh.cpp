@@ -1,5 +1,6 @@
 #include "engine/physics/internal/CookedMesh.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
@@ -111,7 +112,53 @@ CookedMesh::Search::Search(const CookedMesh& mesh, const Bounds& box) : mesh(mes
     end = 2 * facets - 1;
 }
 
+CookedMesh::Search::Search(const CookedMesh& mesh, const Bounds& box, Nearby& nearby, const Vec3& reach)
+    : Search(mesh, box) {
+    if (end == 0 || !mesh.tree) return;
+    bool within = nearby.mesh == &mesh;
+    for (int i = 0; i < 3; ++i) within = within && nearby.low[i] <= low[i] && high[i] <= nearby.high[i];
+    if (!within) Keep(nearby, reach);
+    leaves = nearby.leaves.data();
+    end = static_cast<int>(nearby.leaves.size());
+}
+
+void CookedMesh::Search::Keep(Nearby& nearby, const Vec3& reach) const {
+    btOptimizedBvh& bvh = *mesh.tree->getOptimizedBvh();
+    bvh.quantizeWithClamp(nearby.low, ToBullet(box.min - reach), 0);
+    bvh.quantizeWithClamp(nearby.high, ToBullet(box.max + reach), 1);
+    for (int i = 0; i < 3; ++i) {
+        nearby.low[i] = std::min(nearby.low[i], low[i]);
+        nearby.high[i] = std::max(nearby.high[i], high[i]);
+    }
+    nearby.mesh = &mesh;
+    nearby.leaves.clear();
+
+    // A node's quantized box holds those of all below it, so the walk reaches exactly the leaves whose own boxes
+    // overlap the one searched. Those that overlap a smaller box within this one are therefore all kept here.
+    const QuantizedNodeArray& nodes = bvh.getQuantizedNodeArray();
+    for (int node = 0; node < end;) {
+        const btQuantizedBvhNode& at = nodes[node];
+        const bool near = testQuantizedAabbAgainstQuantizedAabb(nearby.low, nearby.high, at.m_quantizedAabbMin,
+                                                                at.m_quantizedAabbMax);
+        node += near || at.isLeafNode() ? 1 : at.getEscapeIndex();
+        if (!near || !at.isLeafNode()) continue;
+        const unsigned short* min = at.m_quantizedAabbMin;
+        const unsigned short* max = at.m_quantizedAabbMax;
+        nearby.leaves.push_back({{min[0], min[1], min[2]}, {max[0], max[1], max[2]}, at.getTriangleIndex()});
+    }
+}
+
 bool CookedMesh::Search::Next(Facet& facet) {
+    if (leaves) {
+        while (next < end) {
+            const Nearby::Leaf& leaf = leaves[next++];
+            if (testQuantizedAabbAgainstQuantizedAabb(low, high, leaf.low, leaf.high)) {
+                facet = mesh.FacetAt(leaf.triangle);
+                return true;
+            }
+        }
+        return false;
+    }
     if (!mesh.tree) {
         while (next < end) {
             facet = mesh.FacetAt(next++);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/async/Job.h"
 #include "engine/physics/internal/Proximity.h"
@@ -15,20 +16,46 @@ namespace Rubbleyard {
 /// A mesh made ready for collision: its hull, or all its triangles with a tree to find them by. It never changes.
 class CookedMesh {
 public:
+    class Search;
+
+    /// The leaves of a mesh's tree that lie near a box, kept for later searches of boxes that stay within it.
+    class Nearby {
+    private:
+        friend class Search;
+
+        struct Leaf {
+            unsigned short low[3];
+            unsigned short high[3];
+            int triangle;
+        };
+
+        const CookedMesh* mesh = nullptr;
+        unsigned short low[3]{};
+        unsigned short high[3]{};
+        std::vector<Leaf> leaves;
+    };
+
     /// Finds, one at a time and in a fixed order, at least the facets that reach into a box.
     class Search {
     public:
         Search(const CookedMesh& mesh, const Bounds& box);
+        /// Finds exactly what the search above does, in its order, but from the leaves that `nearby` keeps. When the
+        /// box has left them, it first keeps those of a box wider by `reach` all round.
+        Search(const CookedMesh& mesh, const Bounds& box, Nearby& nearby, const Vec3& reach);
         /// Returns false when there are no more.
         bool Next(Facet& facet);
 
     private:
+        void Keep(Nearby& nearby, const Vec3& reach) const;
+
         const CookedMesh& mesh;
         Bounds box;
         unsigned short low[3]{};
         unsigned short high[3]{};
         int next = 0;
         int end = 0;
+        /// Null when it walks the tree.
+        const Nearby::Leaf* leaves = nullptr;
     };
 
     CookedMesh(const MeshPtr& source, bool convex);

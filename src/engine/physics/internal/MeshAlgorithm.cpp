@@ -23,6 +23,11 @@ constexpr std::size_t MostPatches = 4;
 /// A contact this near to one of the last step is the same, and starts from its impulse.
 constexpr float SamePoint = 0.03f;
 
+/// How much wider than a convex shape's box, as a share of its extents and in metres, the mesh is searched when the
+/// shape has moved out of what was kept.
+constexpr float NearbyShare = 0.5f;
+constexpr float NearbyReach = 0.25f;
+
 using Patch = std::span<Separation>;
 
 /// The steady clock costs a fortieth of the thread's processor clock, and the algorithm runs hundreds of times a step.
@@ -104,18 +109,21 @@ public:
 
 private:
     /// In the convex shape's frame.
-    static void FindAll(const btCollisionObjectWrapper& convex, const btCollisionObjectWrapper& mesh,
-                        std::vector<Separation>& contacts) {
+    void FindAll(const btCollisionObjectWrapper& convex, const btCollisionObjectWrapper& mesh,
+                 std::vector<Separation>& contacts) {
         contacts.clear();
         if (!MayTouch(convex, mesh)) return;
         const SimObject::Part& part = PartOf(convex);
+        const ColliderGeometry& meshGeometry = PartOf(mesh).geometry;
         const RigidPose meshPose = FromBullet(convex.getWorldTransform().inverseTimes(mesh.getWorldTransform()));
         const Bounds box = part.geometry.LocalBox();
         const float margin = gContactBreakingThreshold;
-        PartOf(mesh).geometry.At(meshPose).VisitFacets({box.min - margin, box.max + margin}, [&](const Facet& facet) {
-            part.convex.Touch(facet, gContactBreakingThreshold, contacts);
-            return true;
-        });
+        const Vec3 reach = (box.Extents() * NearbyShare + NearbyReach) / meshGeometry.scale;
+        meshGeometry.VisitFacetsAt(meshPose, {box.min - margin, box.max + margin}, nearby, reach,
+                                   [&](const Facet& facet) {
+                                       part.convex.Touch(facet, gContactBreakingThreshold, contacts);
+                                       return true;
+                                   });
     }
 
     static void Fill(btPersistentManifold& manifold, Patch patch, const btTransform& frame) {
@@ -146,6 +154,8 @@ private:
     }
 
     std::array<btPersistentManifold*, MostPatches> manifolds{};
+    /// Most pairs barely move from one step to the next, and their searches then stay within what this keeps.
+    CookedMesh::Nearby nearby;
 };
 
 static_assert(sizeof(MeshAlgorithm) <= sizeof(btConvexConvexAlgorithm), "it must fit the library's pool");
