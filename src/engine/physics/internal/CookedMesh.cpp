@@ -144,7 +144,8 @@ void CookedMesh::Search::Keep(Nearby& nearby, const Vec3& reach) const {
         if (!near || !at.isLeafNode()) continue;
         const unsigned short* min = at.m_quantizedAabbMin;
         const unsigned short* max = at.m_quantizedAabbMax;
-        nearby.leaves.push_back({{min[0], min[1], min[2]}, {max[0], max[1], max[2]}, at.getTriangleIndex()});
+        nearby.leaves.push_back(
+            {{min[0], min[1], min[2]}, {max[0], max[1], max[2]}, mesh.FacetAt(at.getTriangleIndex())});
     }
 }
 
@@ -153,7 +154,7 @@ bool CookedMesh::Search::Next(Facet& facet) {
         while (next < end) {
             const Nearby::Leaf& leaf = leaves[next++];
             if (testQuantizedAabbAgainstQuantizedAabb(low, high, leaf.low, leaf.high)) {
-                facet = mesh.FacetAt(leaf.triangle);
+                facet = leaf.facet;
                 return true;
             }
         }

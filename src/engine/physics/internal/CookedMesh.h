@@ -23,10 +23,11 @@ public:
     private:
         friend class Search;
 
+        /// A copy of the facet spares the two look-ups that would find it in the mesh.
         struct Leaf {
             unsigned short low[3];
             unsigned short high[3];
-            int triangle;
+            Facet facet;
         };
 
         const CookedMesh* mesh = nullptr;
