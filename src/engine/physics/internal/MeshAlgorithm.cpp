@@ -127,24 +127,38 @@ private:
     }
 
     static void Fill(btPersistentManifold& manifold, Patch patch, const btTransform& frame) {
-        std::array<btManifoldPoint, MANIFOLD_CACHE_SIZE> points;
+        // The library's points are large, so each is made only once the old ones have handed over their impulses.
+        struct Found {
+            btVector3 onConvex;
+            btVector3 onMesh;
+            btVector3 normal;
+            btVector3 onConvexLocally;
+            btScalar impulse = 0;
+        };
+        std::array<Found, MANIFOLD_CACHE_SIZE> found;
+        const btTransform& convexPose = manifold.getBody0()->getWorldTransform();
         for (std::size_t i = 0; i < patch.size(); ++i) {
-            const btVector3 normal = frame.getBasis() * ToBullet(patch[i].normal);
-            const btVector3 onMesh = frame * ToBullet(patch[i].point);
-            const btVector3 onConvex = onMesh + normal * patch[i].distance;
-            btManifoldPoint& point = points[i];
-            point = {manifold.getBody0()->getWorldTransform().invXform(onConvex),
-                     manifold.getBody1()->getWorldTransform().invXform(onMesh), normal, patch[i].distance};
-            point.m_positionWorldOnA = onConvex;
-            point.m_positionWorldOnB = onMesh;
+            Found& point = found[i];
+            point.normal = frame.getBasis() * ToBullet(patch[i].normal);
+            point.onMesh = frame * ToBullet(patch[i].point);
+            point.onConvex = point.onMesh + point.normal * patch[i].distance;
+            point.onConvexLocally = convexPose.invXform(point.onConvex);
             for (int old = 0; old < manifold.getNumContacts(); ++old) {
                 btManifoldPoint& before = manifold.getContactPoint(old);
-                if (before.m_localPointA.distance2(point.m_localPointA) > SamePoint * SamePoint) continue;
-                point.m_appliedImpulse += std::exchange(before.m_appliedImpulse, 0);
+                if (before.m_localPointA.distance2(point.onConvexLocally) > SamePoint * SamePoint) continue;
+                point.impulse += std::exchange(before.m_appliedImpulse, 0);
             }
         }
         manifold.clearManifold();
-        for (std::size_t i = 0; i < patch.size(); ++i) manifold.addManifoldPoint(points[i]);
+        const btTransform& meshPose = manifold.getBody1()->getWorldTransform();
+        for (std::size_t i = 0; i < patch.size(); ++i) {
+            const Found& at = found[i];
+            btManifoldPoint point(at.onConvexLocally, meshPose.invXform(at.onMesh), at.normal, patch[i].distance);
+            point.m_positionWorldOnA = at.onConvex;
+            point.m_positionWorldOnB = at.onMesh;
+            point.m_appliedImpulse = at.impulse;
+            manifold.addManifoldPoint(point);
+        }
     }
 
     void KeepManifolds(std::size_t count) {
