@@ -30,6 +30,7 @@ public:
             Facet facet;
         };
 
+        /// Tells meshes apart only while they live, as the contacts of a pair are forgotten before a part is rebuilt.
         const CookedMesh* mesh = nullptr;
         unsigned short low[3]{};
         unsigned short high[3]{};
