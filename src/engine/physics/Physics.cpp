@@ -27,18 +27,23 @@ RayHit HitOn(const ColliderProxy& proxy, const SurfaceHit& hit) {
     return {&proxy.collider, proxy.body ? &proxy.body->owner : nullptr, hit.point, hit.normal, hit.distance};
 }
 
-}  // namespace
-
-std::optional<RayHit> Raycast(const Ray& ray, float maxDistance, LayerMask mask, Triggers triggers) {
-    float reach = std::min(maxDistance, Unlimited);
+/// The nearest hit among `candidates`; on a tie the first of them.
+std::optional<RayHit> Nearest(const Ray& ray, float reach, const Found& candidates) {
     std::optional<RayHit> nearest;
-    for (ColliderProxy* proxy : Along(ray, reach, mask, triggers)) {
+    for (ColliderProxy* proxy : candidates) {
         const std::optional<SurfaceHit> hit = proxy->Geometry().Raycast(ray, reach);
         if (!hit || (nearest && hit->distance >= reach)) continue;
         nearest = HitOn(*proxy, *hit);
         reach = hit->distance;
     }
     return nearest;
+}
+
+}  // namespace
+
+std::optional<RayHit> Raycast(const Ray& ray, float maxDistance, LayerMask mask, Triggers triggers) {
+    const float reach = std::min(maxDistance, Unlimited);
+    return Nearest(ray, reach, Along(ray, reach, mask, triggers));
 }
 
 std::vector<RayHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask mask, Triggers triggers) {
@@ -57,6 +62,42 @@ std::vector<RayHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask mask
 
 std::optional<RayHit> Linecast(const Vec3& from, const Vec3& to, LayerMask mask, Triggers triggers) {
     return Raycast({from, to - from}, Distance(from, to), mask, triggers);
+}
+
+std::vector<std::optional<RayHit>> Linecasts(std::span<const LineSegment> segments, LayerMask mask, Triggers triggers) {
+    struct Cast {
+        Ray ray;
+        float reach;
+        LineProbe line;
+    };
+    std::vector<Cast> casts;
+    casts.reserve(segments.size());
+    std::optional<Bounds> around;
+    for (const auto& [from, to] : segments) {
+        // As `Linecast` makes its ray, so that each line is tested as it would be alone.
+        const Ray ray(from, to - from);
+        const float reach = std::min(Distance(from, to), Unlimited);
+        const Cast& cast = casts.emplace_back(ray, reach, LineProbe(ray.origin, ray.PointAt(reach)));
+        if (cast.line.IsEmpty()) continue;
+        if (!around) around = cast.line.Around();
+        around->Include(cast.line.Around().min);
+        around->Include(cast.line.Around().max);
+    }
+    std::vector<std::optional<RayHit>> hits(segments.size());
+    // With no line to search along, there is no search, as with single casts.
+    if (!around) return hits;
+    const Found near = Within(*around, mask, triggers);
+    Found along;
+    for (std::size_t i = 0; i < casts.size(); ++i) {
+        const Cast& cast = casts[i];
+        if (cast.line.IsEmpty()) continue;
+        along.clear();
+        for (ColliderProxy* proxy : near) {
+            if (cast.line.Finds(*proxy)) along.push_back(proxy);
+        }
+        hits[i] = Nearest(cast.ray, cast.reach, along);
+    }
+    return hits;
 }
 
 std::vector<RayHit> SphereCastAll(const Ray& ray, float radius, float maxDistance, LayerMask mask, Triggers triggers) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/math/Ray.h"
@@ -25,6 +26,12 @@ struct RayHit {
 };
 
 enum class Triggers { Include, Ignore };
+
+/// The stretch of line from one point to another.
+struct LineSegment {
+    Vec3 from;
+    Vec3 to;
+};
 
 /// How the colliders of two layers treat one another. Queries take no notice of it.
 enum class LayerRule {
@@ -65,6 +72,9 @@ std::vector<RayHit> RaycastAll(const Ray& ray, float maxDistance = Unlimited, La
 /// `Raycast` from one point to another.
 std::optional<RayHit> Linecast(const Vec3& from, const Vec3& to, LayerMask mask = QueriedLayers,
                                Triggers triggers = Triggers::Include);
+/// What `Linecast` gives along each segment, with one search for all of them: for many short segments close together.
+std::vector<std::optional<RayHit>> Linecasts(std::span<const LineSegment> segments, LayerMask mask = QueriedLayers,
+                                             Triggers triggers = Triggers::Include);
 /// What the sphere overlaps at its start is hit at distance 0, at its closest point, and the closest comes first.
 std::vector<RayHit> SphereCastAll(const Ray& ray, float radius, float maxDistance = Unlimited,
                                   LayerMask mask = QueriedLayers, Triggers triggers = Triggers::Include);

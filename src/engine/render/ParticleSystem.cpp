@@ -80,7 +80,7 @@ void ParticleSystem::Simulate(float deltaTime) {
         if (played && desc.whenFinished == WhenFinished::DestroyObject && !IsAlive()) Object().Destroy();
         return;
     }
-    for (Particle& particle : particles) Move(particle, deltaTime);
+    Move(particles, std::vector(particles.size(), deltaTime));
     std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
 
     const Vec3 position = GetTransform().Position();
@@ -89,12 +89,14 @@ void ParticleSystem::Simulate(float deltaTime) {
     const int streamed = emitting ? AdvanceEmitter(deltaTime, Distance(before, position)) : 0;
     const int due =
         std::min(streamed + std::exchange(requested, 0), desc.maxParticles - static_cast<int>(particles.size()));
+    std::vector<float> ages;
     for (int i = 0; i < due; ++i) {
         // A stream is spread over the frame that has passed, or slow frames would show it in clumps.
         const float early = i < streamed ? static_cast<float>(i) / static_cast<float>(streamed) : 0;
         particles.push_back(NewParticle(Lerp(position, before, early)));
-        Move(particles.back(), early * deltaTime);
+        ages.push_back(early * deltaTime);
     }
+    Move(std::span(particles).last(ages.size()), ages);
     ReportHits();
 }
 
@@ -156,29 +158,53 @@ ParticleSystem::Particle ParticleSystem::NewParticle(const Vec3& origin) {
     return particle;
 }
 
-void ParticleSystem::Move(Particle& particle, float deltaTime) {
+void ParticleSystem::Move(std::span<Particle> moving, std::span<const float> times) {
+    std::vector<Vec3> steps;
+    steps.reserve(moving.size());
+    for (std::size_t i = 0; i < moving.size(); ++i) steps.push_back(Accelerate(moving[i], times[i]));
+    if (!desc.collision || desc.followsObject) {
+        for (std::size_t i = 0; i < moving.size(); ++i) {
+            if (!moving[i].resting) moving[i].position += steps[i];
+        }
+        return;
+    }
+    // Their casts share one search; none of them changes what another meets.
+    std::vector<LineSegment> segments;
+    for (std::size_t i = 0; i < moving.size(); ++i) {
+        if (!moving[i].resting) segments.push_back({moving[i].position, moving[i].position + steps[i]});
+    }
+    if (segments.empty()) return;
+    const auto met = Physics::Linecasts(segments, desc.collision->layers, Triggers::Ignore);
+    auto hit = met.begin();
+    for (std::size_t i = 0; i < moving.size(); ++i) {
+        if (moving[i].resting) continue;
+        if (*hit) {
+            Bounce(moving[i], **hit);
+        } else {
+            moving[i].position += steps[i];
+        }
+        ++hit;
+    }
+}
+
+Vec3 ParticleSystem::Accelerate(Particle& particle, float deltaTime) {
     particle.age += deltaTime;
-    if (particle.resting) return;
+    if (particle.resting) return {};
     const Vec3 gravity = desc.followsObject ? GetTransform().DirectionToLocal(WorldGravity) : WorldGravity;
     particle.velocity = (particle.velocity + gravity * (desc.gravity * deltaTime)) / (1 + desc.drag * deltaTime);
     particle.angle += particle.spin * deltaTime;
-    const Vec3 step = particle.velocity * deltaTime;
-    if (!desc.collision || desc.followsObject || !Collide(particle, step)) particle.position += step;
+    return particle.velocity * deltaTime;
 }
 
-bool ParticleSystem::Collide(Particle& particle, const Vec3& step) {
+void ParticleSystem::Bounce(Particle& particle, const RayHit& hit) {
     const ParticleCollisionDesc& rules = *desc.collision;
-    const auto hit = Physics::Linecast(particle.position, particle.position + step, rules.layers, Triggers::Ignore);
-    if (!hit) return false;
-    if (onCollision.Count() > 0)
-        hits.push_back({hit->collider->Object(), {hit->point, hit->normal, particle.velocity}});
+    if (onCollision.Count() > 0) hits.push_back({hit.collider->Object(), {hit.point, hit.normal, particle.velocity}});
 
-    const Vec3 along = ProjectOnPlane(particle.velocity, hit->normal);
+    const Vec3 along = ProjectOnPlane(particle.velocity, hit.normal);
     particle.velocity = along * rules.slide - (particle.velocity - along) * rules.bounce;
-    particle.position = hit->point + hit->normal * SurfaceGap;
+    particle.position = hit.point + hit.normal * SurfaceGap;
     particle.age += particle.lifetime * rules.lifetimeLoss;
-    particle.resting = desc.gravity > 0 && hit->normal.y > LeastFloorSlope && Length(particle.velocity) < RestingSpeed;
-    return true;
+    particle.resting = desc.gravity > 0 && hit.normal.y > LeastFloorSlope && Length(particle.velocity) < RestingSpeed;
 }
 
 void ParticleSystem::ReportHits() {

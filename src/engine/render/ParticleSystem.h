@@ -10,6 +10,8 @@
 
 namespace Rubbleyard {
 
+struct RayHit;
+
 struct ParticleCollisionEvent {
     Vec3 point;
     Vec3 normal;
@@ -72,9 +74,11 @@ private:
     /// Advances the emitter's clock and returns how many particles of its steady stream fall due.
     int AdvanceEmitter(float deltaTime, float metresMoved);
     Particle NewParticle(const Vec3& origin);
-    void Move(Particle& particle, float deltaTime);
-    /// Bounces the particle off whatever lies on its way; false when nothing does.
-    bool Collide(Particle& particle, const Vec3& step);
+    /// Moves each particle on by its time, bouncing it off whatever lies on its way.
+    void Move(std::span<Particle> moving, std::span<const float> times);
+    /// Ages the particle and speeds it up, and returns how far it goes in the time.
+    Vec3 Accelerate(Particle& particle, float deltaTime);
+    void Bounce(Particle& particle, const RayHit& hit);
     void ReportHits();
 
     std::vector<Particle> particles;

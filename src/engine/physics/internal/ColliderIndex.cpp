@@ -31,6 +31,29 @@ bool MayCross(const Vec3& from, const Vec3& way, const Vec3& center, const Vec3&
 
 }  // namespace
 
+LineProbe::LineProbe(const Vec3& start, const Vec3& end) : from(start) {
+    empty = IsNearZero(end - start) || !IsFinite(end - start);
+    if (empty) return;
+    const Bounds around{glm::min(start, end), glm::max(start, end)};
+    aroundVolume = VolumeOf(around);
+    // A leaf reaches beyond its collider.
+    slackAround = {around.min - RoundingSlack, around.max + RoundingSlack};
+    way = Normalized(end - start);
+}
+
+bool LineProbe::Finds(ColliderProxy& proxy) const {
+    // A branch holds its leaves, so the line reaches it when it reaches the leaf.
+    return proxy.leaf && Reaches(proxy.leaf->volume) && ReachesBounds(proxy.WorldBounds());
+}
+
+bool LineProbe::Reaches(const btDbvtVolume& node) const {
+    return Intersect(aroundVolume, node) && MayCross(from, way, FromBullet(node.Center()), FromBullet(node.Extents()));
+}
+
+bool LineProbe::ReachesBounds(const Bounds& bounds) const {
+    return Intersect(bounds, slackAround) && MayCross(from, way, bounds.Center(), bounds.Extents());
+}
+
 void ColliderIndex::Shelf::Refresh() {
     for (ColliderProxy* proxy : moved) {
         proxy->placeAmongMoved.reset();
@@ -121,20 +144,10 @@ ColliderIndex::Found ColliderIndex::Within(const Bounds& box, LayerMask mask) {
 }
 
 ColliderIndex::Found ColliderIndex::Along(const Vec3& from, const Vec3& to, LayerMask mask) {
-    if (IsNearZero(to - from) || !IsFinite(to - from)) return {};
-    const Bounds around{glm::min(from, to), glm::max(from, to)};
-    const btDbvtVolume aroundVolume = VolumeOf(around);
-    const Vec3 way = Normalized(to - from);
-    Found found = Search(mask, [&](const btDbvtVolume& node) {
-        return Intersect(aroundVolume, node) &&
-               MayCross(from, way, FromBullet(node.Center()), FromBullet(node.Extents()));
-    });
-    // A leaf reaches beyond its collider.
-    const Bounds slackAround{around.min - RoundingSlack, around.max + RoundingSlack};
-    std::erase_if(found, [&](ColliderProxy* proxy) {
-        const Bounds& bounds = proxy->WorldBounds();
-        return !Intersect(bounds, slackAround) || !MayCross(from, way, bounds.Center(), bounds.Extents());
-    });
+    const LineProbe line(from, to);
+    if (line.IsEmpty()) return {};
+    Found found = Search(mask, [&](const btDbvtVolume& node) { return line.Reaches(node); });
+    std::erase_if(found, [&](ColliderProxy* proxy) { return !line.ReachesBounds(proxy->WorldBounds()); });
     return found;
 }
 

@@ -9,6 +9,32 @@
 
 namespace Rubbleyard {
 
+/// A line as the index tests it, so that one search can serve many lines near each other.
+class LineProbe {
+public:
+    LineProbe(const Vec3& from, const Vec3& to);
+
+    /// The index finds nothing along a line of no length.
+    bool IsEmpty() const { return empty; }
+    /// Every collider that the index finds along the line has bounds that reach into this box.
+    const Bounds& Around() const { return slackAround; }
+    /// Whether the index finds this collider, one of those `Within` a box around `Around`, along the line.
+    bool Finds(ColliderProxy& proxy) const;
+
+private:
+    friend class ColliderIndex;
+
+    /// Whether the line may pass through a leaf or branch of the tree.
+    bool Reaches(const btDbvtVolume& node) const;
+    bool ReachesBounds(const Bounds& bounds) const;
+
+    Vec3 from;
+    Vec3 way;
+    btDbvtVolume aroundVolume;
+    Bounds slackAround;
+    bool empty = false;
+};
+
 /// Finds running colliders by place. It is apart from the simulation, which holds only those that can collide.
 /// Each layer has a tree of its own, so that a cloud of debris costs nothing to the searches that leave it out.
 class ColliderIndex {
