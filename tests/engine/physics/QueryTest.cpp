@@ -1,4 +1,5 @@
 #include "PhysicsTest.h"
+#include "engine/math/RandomGenerator.h"
 
 namespace Rubbleyard {
 namespace {
@@ -89,6 +90,51 @@ TEST_F(QueryTest, AMeshOnABodyIsItsHullWhileTheBodyIsDynamicAndWhereverItMoves) 
     pair.GetTransform().SetPosition({0, 0, 9});
     EXPECT_FALSE(Physics::Raycast(ray));
     EXPECT_THAT(Physics::Raycast({{-2, 0, 0}, Axis::Forward}), testing::Optional(Hits(pair, 8)));
+}
+
+TEST_F(QueryTest, SharedLinecastsMeetWhatEachLinecastMeetsAlone) {
+    constexpr Layer Glass = 9;
+    AddGround();
+    AddMesh({{{-3, 0, 4}, {3, 4, 5}}, {{-3, 0, 8}, {3, 4, 9}}});
+    AddBlock({1, 0.5f, 1});
+    // Two blocks in one place: the older is met.
+    const BoxCollider& older = AddBlock({-1, 0.5f, 2});
+    AddBlock({-1, 0.5f, 2});
+    AddBlock({0, 1, -2}).SetTrigger(true);
+    AddBlock({2, 1, -2}).Object().SetLayer(Glass);
+    SceneObject::Create("Ball", {-2, 1, -1}).Add<SphereCollider>();
+
+    RandomGenerator random{7};
+    std::vector<LineSegment> segments;
+    for (int i = 0; i < 200; ++i) {
+        const Vec3 from{random.Real(-4, 4), random.Real(-0.5f, 3), random.Real(-4, 10)};
+        segments.push_back({from, from + random.OnUnitSphere() * random.Real(0, 4)});
+    }
+    // One of no length, one through both meshes and the two blocks in one place, and one far from the rest.
+    segments.push_back({{0, 1, 0}, {0, 1, 0}});
+    segments.push_back({{-1, 0.5f, 0}, {-1, 0.5f, 10}});
+    segments.push_back({{500, 1, 0}, {500, -1, 0}});
+
+    int met = 0;
+    for (const LayerMask mask : {Physics::QueriedLayers, LayerMask::AllBut({Glass}), LayerMask{Glass}}) {
+        for (const Triggers triggers : {Triggers::Include, Triggers::Ignore}) {
+            const std::vector<std::optional<RayHit>> shared = Physics::Linecasts(segments, mask, triggers);
+            ASSERT_EQ(shared.size(), segments.size());
+            for (std::size_t i = 0; i < segments.size(); ++i) {
+                const auto alone = Physics::Linecast(segments[i].from, segments[i].to, mask, triggers);
+                ASSERT_EQ(shared[i].has_value(), alone.has_value()) << i;
+                if (!alone) continue;
+                ++met;
+                EXPECT_EQ(shared[i]->collider, alone->collider) << i;
+                EXPECT_EQ(shared[i]->point, alone->point) << i;
+                EXPECT_EQ(shared[i]->normal, alone->normal) << i;
+                EXPECT_EQ(shared[i]->distance, alone->distance) << i;
+            }
+        }
+    }
+    EXPECT_GT(met, 100);
+    EXPECT_THAT(Physics::Linecasts(segments)[201], testing::Optional(Hits(older, 1.5f)));
+    EXPECT_THAT(Physics::Linecasts({}), testing::IsEmpty());
 }
 
 }  // namespace
