@@ -8,6 +8,9 @@ namespace {
 
 using Found = ColliderIndex::Found;
 
+/// Beyond this many colliders around a set of lines, testing each line against all of them costs more than its search.
+constexpr std::size_t MostSharedCandidates = 64;
+
 Found Filtered(Found found, Triggers triggers) {
     if (triggers == Triggers::Ignore) {
         std::erase_if(found, [](const ColliderProxy* proxy) { return proxy->collider.IsTrigger(); });
@@ -87,13 +90,19 @@ std::vector<std::optional<RayHit>> Linecasts(std::span<const LineSegment> segmen
     // With no line to search along, there is no search, as with single casts.
     if (!around) return hits;
     const Found near = Within(*around, mask, triggers);
+    // Lines spread so wide that the box holds this many are better searched for one by one.
+    const bool shared = near.size() <= MostSharedCandidates;
     Found along;
     for (std::size_t i = 0; i < casts.size(); ++i) {
         const Cast& cast = casts[i];
         if (cast.line.IsEmpty()) continue;
-        along.clear();
-        for (ColliderProxy* proxy : near) {
-            if (cast.line.Finds(*proxy)) along.push_back(proxy);
+        if (shared) {
+            along.clear();
+            for (ColliderProxy* proxy : near) {
+                if (cast.line.Finds(*proxy)) along.push_back(proxy);
+            }
+        } else {
+            along = Along(cast.ray, cast.reach, mask, triggers);
         }
         hits[i] = Nearest(cast.ray, cast.reach, along);
     }

@@ -116,23 +116,28 @@ TEST_F(QueryTest, SharedLinecastsMeetWhatEachLinecastMeetsAlone) {
     segments.push_back({{500, 1, 0}, {500, -1, 0}});
 
     int met = 0;
-    for (const LayerMask mask : {Physics::QueriedLayers, LayerMask::AllBut({Glass}), LayerMask{Glass}}) {
-        for (const Triggers triggers : {Triggers::Include, Triggers::Ignore}) {
-            const std::vector<std::optional<RayHit>> shared = Physics::Linecasts(segments, mask, triggers);
-            ASSERT_EQ(shared.size(), segments.size());
-            for (std::size_t i = 0; i < segments.size(); ++i) {
-                const auto alone = Physics::Linecast(segments[i].from, segments[i].to, mask, triggers);
-                ASSERT_EQ(shared[i].has_value(), alone.has_value()) << i;
-                if (!alone) continue;
-                ++met;
-                EXPECT_EQ(shared[i]->collider, alone->collider) << i;
-                EXPECT_EQ(shared[i]->point, alone->point) << i;
-                EXPECT_EQ(shared[i]->normal, alone->normal) << i;
-                EXPECT_EQ(shared[i]->distance, alone->distance) << i;
+    // Then with so many colliders about that each line is searched for on its own.
+    for (int round = 0; round < 2; ++round) {
+        for (const LayerMask mask : {Physics::QueriedLayers, LayerMask::AllBut({Glass}), LayerMask{Glass}}) {
+            for (const Triggers triggers : {Triggers::Include, Triggers::Ignore}) {
+                const std::vector<std::optional<RayHit>> shared = Physics::Linecasts(segments, mask, triggers);
+                ASSERT_EQ(shared.size(), segments.size());
+                for (std::size_t i = 0; i < segments.size(); ++i) {
+                    const auto alone = Physics::Linecast(segments[i].from, segments[i].to, mask, triggers);
+                    ASSERT_EQ(shared[i].has_value(), alone.has_value()) << i;
+                    if (!alone) continue;
+                    ++met;
+                    EXPECT_EQ(shared[i]->collider, alone->collider) << i;
+                    EXPECT_EQ(shared[i]->point, alone->point) << i;
+                    EXPECT_EQ(shared[i]->normal, alone->normal) << i;
+                    EXPECT_EQ(shared[i]->distance, alone->distance) << i;
+                }
             }
         }
+        for (int i = 0; i < 100; ++i)
+            AddBlock({random.Real(-4, 4), random.Real(0, 3), random.Real(-4, 10)}, Vec3(0.2f));
     }
-    EXPECT_GT(met, 100);
+    EXPECT_GT(met, 300);
     EXPECT_THAT(Physics::Linecasts(segments)[201], testing::Optional(Hits(older, 1.5f)));
     EXPECT_THAT(Physics::Linecasts({}), testing::IsEmpty());
 }
