@@ -89,14 +89,14 @@ void ParticleSystem::Simulate(float deltaTime) {
     const int streamed = emitting ? AdvanceEmitter(deltaTime, Distance(before, position)) : 0;
     const int due =
         std::min(streamed + std::exchange(requested, 0), desc.maxParticles - static_cast<int>(particles.size()));
-    std::vector<float> ages;
+    std::vector<float> times;
     for (int i = 0; i < due; ++i) {
         // A stream is spread over the frame that has passed, or slow frames would show it in clumps.
         const float early = i < streamed ? static_cast<float>(i) / static_cast<float>(streamed) : 0;
         particles.push_back(NewParticle(Lerp(position, before, early)));
-        ages.push_back(early * deltaTime);
+        times.push_back(early * deltaTime);
     }
-    Move(std::span(particles).last(ages.size()), ages);
+    Move(std::span(particles).last(times.size()), times);
     ReportHits();
 }
 
