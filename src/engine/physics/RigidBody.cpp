@@ -47,6 +47,7 @@ void RigidBody::SetMass(float mass) {
 
 void RigidBody::SetAngularDrag(float angularDrag) {
     settings.angularDrag = angularDrag;
+    if (proxy) proxy->NoteSettings();
 }
 
 void RigidBody::SetKinematic(bool kinematic) {
@@ -54,7 +55,9 @@ void RigidBody::SetKinematic(bool kinematic) {
 }
 
 void RigidBody::SetUseGravity(bool useGravity) {
-    if (std::exchange(settings.useGravity, useGravity) != useGravity) WakeUp();
+    if (std::exchange(settings.useGravity, useGravity) == useGravity) return;
+    if (proxy) proxy->NoteSettings();
+    WakeUp();
 }
 
 void RigidBody::SetConstraints(Constraints constraints) {

@@ -1,5 +1,7 @@
 #include "engine/physics/internal/BodyProxy.h"
 
+#include <cstring>
+
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/JointProxy.h"
 #include "engine/physics/internal/PhysicsSystem.h"
@@ -18,6 +20,12 @@ Vec3 Freedom(Constraints constraints, Constraints first) {
 
 float Kept(float drag) {
     return Clamp01(1 - drag * Time::PhysicsStep);
+}
+
+/// Bit for bit, as the simulated object would hold it.
+bool SameBits(const Vec3& a, const Vec3& b) {
+    return std::memcmp(&a.x, &b.x, sizeof(float)) == 0 && std::memcmp(&a.y, &b.y, sizeof(float)) == 0 &&
+           std::memcmp(&a.z, &b.z, sizeof(float)) == 0;
 }
 
 Vec3 MiddleOf(const std::vector<SimObject::Part>& parts) {
@@ -170,6 +178,7 @@ void BodyProxy::Build() {
     const RigidBodyDesc& settings = owner.Settings();
     ReleaseJoints();
     object.Build(std::move(parts), pose * frame, {owner.IsDynamic() ? settings.mass : 0, settings.inertiaScale});
+    appliedGravity.reset();
     if (!object.Parts().empty()) core = CoreOf(object);
     object.Body().setLinearFactor(ToBullet(Freedom(settings.constraints, Constraints::FreezePositionX)));
     object.Body().setAngularFactor(ToBullet(Freedom(settings.constraints, Constraints::FreezeRotationX)));
@@ -188,23 +197,34 @@ void BodyProxy::BeforeStep() {
     object.entryVelocity = FromBullet(object.Body().getLinearVelocity());
 }
 
+void BodyProxy::TakeSettings() {
+    const RigidBodyDesc& settings = owner.Settings();
+    stepSettings = {settings.useGravity, settings.mass, Kept(settings.drag), Kept(settings.angularDrag),
+                    settings.collisionMode};
+}
+
 void BodyProxy::ApplyForces() {
     btRigidBody& body = object.Body();
     // A force wakes a body but does not keep it awake, so that one standing on springs can fall asleep.
     const bool pushed = pendingVelocity != Vec3() || pendingTwist != Vec3() || pendingSpin != Vec3();
     if (pushed && !body.isActive()) body.activate();
-    const RigidBodyDesc& settings = owner.Settings();
-    body.setGravity(ToBullet(settings.useGravity ? system.gravity : Vec3()));
+    if (std::exchange(settingsStale, false)) TakeSettings();
+    // Giving the same acceleration again leaves the object as it was: only a new mass makes it needed.
+    const Vec3 gravity = stepSettings.useGravity ? system.gravity : Vec3();
+    if (!appliedGravity || !SameBits(*appliedGravity, gravity)) {
+        body.setGravity(ToBullet(gravity));
+        appliedGravity = gravity;
+    }
     if (!body.isActive()) return;
 
     // The solver's inertia goes with the solver's mass, which may be more than the true one.
     const Vec3 twist =
-        FromBullet(body.getInvInertiaTensorWorld() * ToBullet(pendingTwist)) * body.getMass() / settings.mass;
-    const Vec3 velocity = (FromBullet(body.getLinearVelocity()) + pendingVelocity) * Kept(settings.drag);
-    const Vec3 spin = (FromBullet(body.getAngularVelocity()) + pendingSpin + twist) * Kept(settings.angularDrag);
+        FromBullet(body.getInvInertiaTensorWorld() * ToBullet(pendingTwist)) * body.getMass() / stepSettings.mass;
+    const Vec3 velocity = (FromBullet(body.getLinearVelocity()) + pendingVelocity) * stepSettings.keptVelocity;
+    const Vec3 spin = (FromBullet(body.getAngularVelocity()) + pendingSpin + twist) * stepSettings.keptSpin;
     body.setLinearVelocity(ToBullet(velocity) * body.getLinearFactor());
     body.setAngularVelocity(ToBullet(ClampLength(spin, FastestSpin)) * body.getAngularFactor());
-    PreventTunnelling(object, core, settings.collisionMode, system.index);
+    PreventTunnelling(object, core, stepSettings.collisionMode, system.index);
 }
 
 void BodyProxy::MoveKinematic() {

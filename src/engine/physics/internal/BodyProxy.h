@@ -21,7 +21,9 @@ public:
     /// One of its colliders has moved or changed, perhaps only along with the body.
     void NoteChanged(ColliderProxy& collider, bool rearranged);
     /// Its mass or its freedom changed.
-    void Invalidate() { needsBuild = true; }
+    void Invalidate() { needsBuild = settingsStale = true; }
+    /// A setting that each step reads, and that needs no rebuilding, changed.
+    void NoteSettings() { settingsStale = true; }
     /// It has become dynamic or has ceased to be.
     void SwitchMotion();
     void NoteMoved();
@@ -56,11 +58,22 @@ public:
     bool awaitsShowing = false;
 
 private:
+    /// What each step reads of the owner's settings, copied whenever they change.
+    struct StepSettings {
+        bool useGravity = true;
+        float mass = 1;
+        /// The shares of the velocity and of the spin that are kept through a step.
+        float keptVelocity = 1;
+        float keptSpin = 1;
+        CollisionMode collisionMode = CollisionMode::Discrete;
+    };
+
     void ReleaseJoints();
     void RearrangeColliders();
     void FollowTransform();
     RigidPose OffsetOf(ColliderProxy& collider) const;
     RigidPose ChooseFrame(const std::vector<SimObject::Part>& parts) const;
+    void TakeSettings();
     void ApplyForces();
     void MoveKinematic();
     void FallOut();
@@ -82,6 +95,10 @@ private:
     Vec3 pendingVelocity;
     Vec3 pendingTwist;
     Vec3 pendingSpin;
+    StepSettings stepSettings;
+    /// The acceleration last given to the simulated object, unset once its mass has been set, which overwrites it.
+    std::optional<Vec3> appliedGravity;
+    bool settingsStale = true;
     bool needsBuild = true;
     bool transformMoved = false;
     bool needsPlacing = false;
