@@ -173,7 +173,8 @@ void BodyProxy::Build() {
         if (collider->IsSimulated()) parts.push_back({collider, collider->Geometry(), OffsetOf(*collider)});
     }
     frame = ChooseFrame(parts);
-    for (SimObject::Part& part : parts) part.offset = frame.Inverse() * part.offset;
+    frameInverse = frame.Inverse();
+    for (SimObject::Part& part : parts) part.offset = frameInverse * part.offset;
 
     const RigidBodyDesc& settings = owner.Settings();
     ReleaseJoints();
@@ -252,7 +253,7 @@ bool BodyProxy::AfterStep() {
     const bool wasMoving = std::exchange(previousPose, pose) != pose;
     if (!IsAwake()) return wasMoving;
 
-    const RigidPose reached = FromBullet(object.Body().getWorldTransform()) * frame.Inverse();
+    const RigidPose reached = FromBullet(object.Body().getWorldTransform()) * frameInverse;
     if (IsFinite(reached.position)) pose = reached;
     if (!(reached.position.y > Physics::LowestHeight)) FallOut();
     return true;

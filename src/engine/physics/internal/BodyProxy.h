@@ -86,6 +86,8 @@ private:
     /// The transforms of the colliders that lie below the owner's object, one for each such collider.
     std::vector<const Transform*> carried;
     RigidPose frame;
+    /// Kept beside it, since every step of an awake body needs it.
+    RigidPose frameInverse = frame.Inverse();
     SweptCore core;
     RigidPose pose;
     RigidPose previousPose;
