@@ -20,6 +20,27 @@ TEST_F(RigidBodyTest, EachForceModeActsOnceAndByTheTrueMass) {
     }
 }
 
+TEST_F(RigidBodyTest, SettingsChangedInFlightTakeEffectFromTheNextStep) {
+    constexpr float Gravity = 9.81f;
+    RigidBody& body = AddCrate({0, 100, 0}, {.angularDrag = 0});
+    RunSeconds(0.5f);
+    EXPECT_NEAR(body.Velocity().y, -Gravity * 0.5f, 0.2f);
+
+    body.SetUseGravity(false);
+    const Vec3 coasting = body.Velocity();
+    RunSeconds(0.5f);
+    EXPECT_THAT(body.Velocity(), IsNear(coasting, 1e-4f));
+
+    body.SetUseGravity(true);
+    body.SetMass(4);
+    body.SetAngularVelocity({0, 10, 0});
+    body.SetAngularDrag(1);
+    RunSeconds(1);
+    EXPECT_NEAR(body.Velocity().y, coasting.y - Gravity, 0.2f);
+    // A fiftieth of the spin is lost in each of the second's fifty steps.
+    EXPECT_NEAR(body.AngularVelocity().y, 10 * std::pow(0.98f, 50.0f), 0.15f);
+}
+
 TEST_F(RigidBodyTest, AFrozenBodyFollowsItsParentAndTakesAForceGivenJustBeforeItsRelease) {
     SceneObject& hand = SceneObject::Create("Hand");
     RigidBody& body = AddCrate({1, 0, 0}, {.constraints = Constraints::FreezeAll});

@@ -69,6 +69,7 @@ void BodyProxy::Leave() {
     object.Withdraw();
     object.Halt();
     pendingVelocity = pendingTwist = pendingSpin = {};
+    hasPending = false;
 }
 
 void BodyProxy::ReleaseJoints() {
@@ -194,7 +195,7 @@ void BodyProxy::BeforeStep() {
     } else {
         MoveKinematic();
     }
-    pendingVelocity = pendingTwist = pendingSpin = {};
+    if (std::exchange(hasPending, false)) pendingVelocity = pendingTwist = pendingSpin = {};
     object.entryVelocity = FromBullet(object.Body().getLinearVelocity());
 }
 
@@ -206,8 +207,11 @@ void BodyProxy::TakeSettings() {
 
 void BodyProxy::ApplyForces() {
     btRigidBody& body = object.Body();
+    const Vec3 velocityChange = hasPending ? pendingVelocity : Vec3();
+    const Vec3 angularImpulse = hasPending ? pendingTwist : Vec3();
+    const Vec3 spinChange = hasPending ? pendingSpin : Vec3();
     // A force wakes a body but does not keep it awake, so that one standing on springs can fall asleep.
-    const bool pushed = pendingVelocity != Vec3() || pendingTwist != Vec3() || pendingSpin != Vec3();
+    const bool pushed = velocityChange != Vec3() || angularImpulse != Vec3() || spinChange != Vec3();
     if (pushed && !body.isActive()) body.activate();
     if (std::exchange(settingsStale, false)) TakeSettings();
     // Giving the same acceleration again leaves the object as it was: only a new mass makes it needed.
@@ -220,9 +224,9 @@ void BodyProxy::ApplyForces() {
 
     // The solver's inertia goes with the solver's mass, which may be more than the true one.
     const Vec3 twist =
-        FromBullet(body.getInvInertiaTensorWorld() * ToBullet(pendingTwist)) * body.getMass() / stepSettings.mass;
-    const Vec3 velocity = (FromBullet(body.getLinearVelocity()) + pendingVelocity) * stepSettings.keptVelocity;
-    const Vec3 spin = (FromBullet(body.getAngularVelocity()) + pendingSpin + twist) * stepSettings.keptSpin;
+        FromBullet(body.getInvInertiaTensorWorld() * ToBullet(angularImpulse)) * body.getMass() / stepSettings.mass;
+    const Vec3 velocity = (FromBullet(body.getLinearVelocity()) + velocityChange) * stepSettings.keptVelocity;
+    const Vec3 spin = (FromBullet(body.getAngularVelocity()) + spinChange + twist) * stepSettings.keptSpin;
     body.setLinearVelocity(ToBullet(velocity) * body.getLinearFactor());
     body.setAngularVelocity(ToBullet(ClampLength(spin, FastestSpin)) * body.getAngularFactor());
     PreventTunnelling(object, core, stepSettings.collisionMode, system.index);

@@ -9,6 +9,9 @@ namespace Rubbleyard {
 class JointProxy;
 class PhysicsSystem;
 
+/// The bytes that a processor fetches from memory at once.
+constexpr std::size_t CacheLine = 64;
+
 /// What physics keeps for a rigid body: its simulated object, and the two-way traffic with its transform.
 class BodyProxy {
 public:
@@ -40,9 +43,18 @@ public:
     bool NeedsBuild() const { return needsBuild; }
     bool IsLost() const { return lost; }
 
-    void Push(const Vec3& velocityChange) { pendingVelocity += velocityChange; }
-    void Twist(const Vec3& angularImpulse) { pendingTwist += angularImpulse; }
-    void Spin(const Vec3& angularVelocityChange) { pendingSpin += angularVelocityChange; }
+    void Push(const Vec3& velocityChange) {
+        pendingVelocity += velocityChange;
+        hasPending = true;
+    }
+    void Twist(const Vec3& angularImpulse) {
+        pendingTwist += angularImpulse;
+        hasPending = true;
+    }
+    void Spin(const Vec3& angularVelocityChange) {
+        pendingSpin += angularVelocityChange;
+        hasPending = true;
+    }
 
     void BeforeStep();
     /// Returns whether the step moved it.
@@ -79,9 +91,8 @@ private:
     void FallOut();
 
     PhysicsSystem& system;
-    /// The owner's transform, and whether it shows poses between steps: neither changes while the body exists.
+    /// The owner's transform, which does not change while the body exists.
     Transform& transform;
-    const bool interpolates;
     std::vector<ColliderProxy*> colliders;
     /// The transforms of the colliders that lie below the owner's object, one for each such collider.
     std::vector<const Transform*> carried;
@@ -89,17 +100,23 @@ private:
     /// Kept beside it, since every step of an awake body needs it.
     RigidPose frameInverse = frame.Inverse();
     SweptCore core;
-    RigidPose pose;
-    RigidPose previousPose;
     /// What the transform held when physics last wrote or read it.
     RigidPose shownPose;
     RigidPose shownLocalPose;
+    /// Read only while `hasPending`; otherwise all zero.
     Vec3 pendingVelocity;
     Vec3 pendingTwist;
     Vec3 pendingSpin;
     StepSettings stepSettings;
     /// The acceleration last given to the simulated object, unset once its mass has been set, which overwrites it.
     std::optional<Vec3> appliedGravity;
+
+    // Every pass over the bodies reads these, so they share one cache line.
+    alignas(CacheLine) RigidPose pose;
+    RigidPose previousPose;
+    /// Whether it shows poses between steps, which does not change while the body exists.
+    const bool interpolates;
+    bool hasPending = false;
     bool settingsStale = true;
     bool needsBuild = true;
     bool transformMoved = false;
