@@ -1,6 +1,7 @@
 #include "engine/physics/internal/BodyProxy.h"
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/JointProxy.h"
@@ -24,8 +25,8 @@ float Kept(float drag) {
 
 /// Bit for bit, as the simulated object would hold it.
 bool SameBits(const Vec3& a, const Vec3& b) {
-    return std::memcmp(&a.x, &b.x, sizeof(float)) == 0 && std::memcmp(&a.y, &b.y, sizeof(float)) == 0 &&
-           std::memcmp(&a.z, &b.z, sizeof(float)) == 0;
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    return bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y) && bits(a.z) == bits(b.z);
 }
 
 Vec3 MiddleOf(const std::vector<SimObject::Part>& parts) {
