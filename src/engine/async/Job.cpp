@@ -20,6 +20,7 @@
 #include <tbb/blocked_range.h>
 #include <tbb/global_control.h>
 #include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
 #include <tbb/task_group.h>
 #endif
 
@@ -118,8 +119,38 @@ void ParallelFor(std::size_t count, std::size_t batchSize, const std::function<v
     }
     for (std::thread& worker : workers) worker.join();
 #else
-    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, count, batchSize), [&](const auto& batch) {
-        for (std::size_t index = batch.begin(); index != batch.end(); ++index) work(index);
+    // While it waits, the calling thread helps only with this work, not with a long job that would hold it up.
+    tbb::this_task_arena::isolate([&] {
+        tbb::parallel_for(tbb::blocked_range<std::size_t>(0, count, batchSize), [&](const auto& batch) {
+            for (std::size_t index = batch.begin(); index != batch.end(); ++index) work(index);
+        });
+    });
+#endif
+}
+
+std::size_t WorkerCount() {
+#ifdef RUBBLEYARD_PLAIN_THREADS
+    return std::max(1U, std::thread::hardware_concurrency()) - 1;
+#else
+    return static_cast<std::size_t>(tbb::this_task_arena::max_concurrency() - 1);
+#endif
+}
+
+void RunWithHelp(const std::function<void()>& lead, std::size_t helpers, const std::function<void()>& help) {
+    // The helpers are waited for even when `lead` throws, as they may read what it works on.
+#ifdef RUBBLEYARD_PLAIN_THREADS
+    std::vector<std::jthread> workers;
+    for (std::size_t i = 0; i < helpers; ++i) workers.emplace_back(help);
+    lead();
+#else
+    tbb::this_task_arena::isolate([&] {
+        tbb::task_group group;
+        struct Waiting {
+            tbb::task_group& group;
+            ~Waiting() { group.wait(); }
+        } const waiting{group};
+        for (std::size_t i = 0; i < helpers; ++i) group.run(help);
+        lead();
     });
 #endif
 }

@@ -30,4 +30,11 @@ private:
 /// Calls `work` for each index below `count`, spread over the workers about `batchSize` at a time, and waits.
 void ParallelFor(std::size_t count, std::size_t batchSize, const std::function<void(std::size_t)>& work);
 
+/// How many workers can help the calling thread at once.
+std::size_t WorkerCount();
+
+/// Calls `lead` on the calling thread while up to `helpers` workers each call `help` beside it, and waits for all.
+/// `help` must return once there is nothing left to do, and must never wait for `lead`.
+void RunWithHelp(const std::function<void()>& lead, std::size_t helpers, const std::function<void()>& help);
+
 }  // namespace Rubbleyard

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "engine/async/Job.h"
 #include "engine/async/Tween.h"
 #include "support/WorldTest.h"
@@ -124,6 +128,35 @@ TEST_F(RoutineTest, AJobCompletesInTheNextFrameAndHandsOverItsFailure) {
     RunFrames();
     EXPECT_TRUE(job.IsCompleted());
     EXPECT_THROW(job.Complete(), std::runtime_error);
+}
+
+TEST(Workers, TheLeadRunsOnTheCallerAndItsHelpersAreWaitedForEvenWhenItThrows) {
+    for (const bool leadThrows : {false, true}) {
+        constexpr int Items = 10000;
+        std::vector<std::atomic<int>> done(Items);
+        std::atomic<int> next = 0;
+        const auto take = [&] {
+            for (int item = next++; item < Items; item = next++) ++done[static_cast<std::size_t>(item)];
+        };
+        const std::thread::id caller = std::this_thread::get_id();
+        std::thread::id leader;
+        const auto run = [&] {
+            RunWithHelp(
+                [&] {
+                    leader = std::this_thread::get_id();
+                    if (leadThrows) throw std::runtime_error("lead");
+                    take();
+                },
+                std::max<std::size_t>(WorkerCount(), 1), take);
+        };
+        if (leadThrows) {
+            EXPECT_THROW(run(), std::runtime_error);
+        } else {
+            run();
+        }
+        EXPECT_EQ(leader, caller);
+        EXPECT_TRUE(std::ranges::all_of(done, [](const std::atomic<int>& item) { return item == 1; }));
+    }
 }
 
 }  // namespace

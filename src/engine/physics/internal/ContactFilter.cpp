@@ -72,6 +72,8 @@ private:
     Meeting lastMeeting;
 };
 
+}  // namespace
+
 const btCollisionObject& ObjectOf(const btBroadphaseProxy& proxy) {
     return *static_cast<const btCollisionObject*>(proxy.m_clientObject);
 }
@@ -79,8 +81,6 @@ const btCollisionObject& ObjectOf(const btBroadphaseProxy& proxy) {
 btCollisionObjectWrapper Wrap(const btCollisionObject& object) {
     return {nullptr, object.getCollisionShape(), &object, object.getWorldTransform(), -1, -1};
 }
-
-}  // namespace
 
 void FindContacts(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
     // A third of the pairs are asleep: they are let go before their shapes and poses are read.

@@ -1,16 +1,23 @@
 #include "engine/physics/internal/MeshAlgorithm.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <deque>
 #include <span>
+#include <thread>
 #include <tuple>
 #include <utility>
+#include <vector>
 
-#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
+#include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 
+#include "engine/async/Job.h"
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/ContactFilter.h"
 
@@ -27,6 +34,13 @@ constexpr float SamePoint = 0.03f;
 /// shape has moved out of what was kept.
 constexpr float NearbyShare = 0.5f;
 constexpr float NearbyReach = 0.25f;
+
+/// Enough pairs for a worker's share to outweigh handing it over.
+constexpr std::size_t PairsAtOnce = 16;
+
+constexpr std::array ConvexKinds{BOX_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
+                                 CAPSULE_SHAPE_PROXYTYPE};
+constexpr int MeshKind = SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE;
 
 using Patch = std::span<Separation>;
 
@@ -69,31 +83,110 @@ Patch Outline(Patch patch) {
     return patch.first(kept);
 }
 
+/// A pair's contacts sorted into patches, each the front of a run of `contacts`, of which the first `filled` are in
+/// their manifolds.
+struct Prepared {
+    std::vector<Separation> contacts;
+    std::array<Patch, MostPatches> patches;
+    std::size_t count = 0;
+    std::size_t filled = 0;
+};
+
+class MeshAlgorithm;
+
+/// A pair whose contacts are found by a helper or by the dispatcher's visit, whichever comes first.
+class PreparedPair {
+public:
+    void Expect(MeshAlgorithm& pairAlgorithm, const btCollisionObject& convexObject,
+                const btCollisionObject& meshObject);
+    /// Finds them unless someone has begun to.
+    void TryPrepare();
+    /// What was found, found here if nobody had begun.
+    const Prepared& Await();
+
+private:
+    enum State : int { Waiting, Taken, Done };
+
+    bool Take();
+    void Prepare();
+
+    MeshAlgorithm* algorithm = nullptr;
+    const btCollisionObject* convex = nullptr;
+    const btCollisionObject* mesh = nullptr;
+    Prepared found;
+    std::atomic<int> state = Waiting;
+};
+
+}  // namespace
+
+/// The pairs of whole objects that have our algorithm, and what the workers find for them.
+struct MeshDispatcher::MeshPairs {
+    struct Live {
+        MeshAlgorithm* algorithm = nullptr;
+        const btCollisionObject* convex = nullptr;
+        const btCollisionObject* mesh = nullptr;
+        /// Set between the gathering and the visit.
+        PreparedPair* prepared = nullptr;
+    };
+
+    /// Lists the pairs that the dispatcher will visit, and lets the helpers start.
+    void Gather(btCollisionDispatcher& dispatcher);
+    void Help();
+    void Forget();
+
+    std::vector<Live> live;
+    /// Never shrinks, so that each pair's lists keep their room from one step to the next, and never moves them.
+    std::deque<PreparedPair> prepared;
+    std::size_t count = 0;
+    /// The helpers take pairs from the back of the list; a visit that comes first takes its own.
+    std::atomic<std::ptrdiff_t> back = 0;
+    std::atomic<bool> ready = false;
+};
+
+namespace {
+
 class MeshAlgorithm final : public btCollisionAlgorithm {
 public:
-    using btCollisionAlgorithm::btCollisionAlgorithm;
+    /// `registry` is null for the part of a compound shape.
+    MeshAlgorithm(const btCollisionAlgorithmConstructionInfo& info, MeshDispatcher::MeshPairs* registry,
+                  const btCollisionObjectWrapper& a, const btCollisionObjectWrapper& b)
+        : btCollisionAlgorithm(info), pairs(registry) {
+        if (!pairs) return;
+        const bool swapped = a.getCollisionShape()->isConcave();
+        place = static_cast<std::uint32_t>(pairs->live.size());
+        pairs->live.push_back({this, (swapped ? b : a).getCollisionObject(), (swapped ? a : b).getCollisionObject()});
+    }
 
-    ~MeshAlgorithm() override { KeepManifolds(0); }
+    MeshAlgorithm(const MeshAlgorithm&) = delete;
+    MeshAlgorithm& operator=(const MeshAlgorithm&) = delete;
+
+    ~MeshAlgorithm() override {
+        KeepManifolds(0);
+        if (!pairs) return;
+        pairs->live[place] = pairs->live.back();
+        pairs->live[place].algorithm->place = place;
+        pairs->live.pop_back();
+    }
 
     void processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
                           const btDispatcherInfo& /*info*/, btManifoldResult* /*result*/) override {
         const Timing timing;
         if (a->getCollisionShape()->isConcave()) std::swap(a, b);
-        // The step asks for one pair at a time, and keeping the list spares an allocation for each pair.
-        thread_local std::vector<Separation> contacts;
-        FindAll(*a, *b, contacts);
-        std::size_t patches = 0;
-        for (Patch rest = contacts; !rest.empty() && patches < MostPatches; ++patches) {
-            const Vec3 normal = std::ranges::min(rest, {}, &Separation::distance).normal;
-            const auto others = std::ranges::partition(
-                rest, [&](const Separation& contact) { return !(Dot(contact.normal, normal) < SamePatch); });
-            btPersistentManifold*& manifold = manifolds[patches];
-            if (!manifold) manifold = m_dispatcher->getNewManifold(a->getCollisionObject(), b->getCollisionObject());
-            Fill(*manifold, Outline({rest.begin(), others.begin()}), a->getWorldTransform());
-            LabelContacts(*manifold, *a, *b);
-            rest = others;
+        // Keeping the list spares an allocation for each pair.
+        thread_local Prepared found;
+        const Prepared* done = &found;
+        if (PreparedPair* pair = pairs ? std::exchange(pairs->live[place].prepared, nullptr) : nullptr) {
+            done = &pair->Await();
+        } else {
+            Prepare(*a, *b, found);
         }
-        KeepManifolds(patches);
+        for (std::size_t i = done->filled; i < done->count; ++i) {
+            btPersistentManifold*& manifold = manifolds[i];
+            if (!manifold) manifold = m_dispatcher->getNewManifold(a->getCollisionObject(), b->getCollisionObject());
+            Fill(*manifold, done->patches[i], a->getWorldTransform());
+            LabelContacts(*manifold, *a, *b);
+        }
+        KeepManifolds(done->count);
     }
 
     btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
@@ -104,6 +197,25 @@ public:
     void getAllContactManifolds(btManifoldArray& all) override {
         for (btPersistentManifold* manifold : manifolds) {
             if (manifold) all.push_back(manifold);
+        }
+    }
+
+    /// Finds the pair's contacts and sorts them into patches. Fills the manifolds that the pair has already, but
+    /// makes and lets go of none, as the dispatcher's order of those decides the solver's. Reads and writes nothing
+    /// that the visits of other pairs touch.
+    void Prepare(const btCollisionObjectWrapper& convex, const btCollisionObjectWrapper& mesh, Prepared& into) {
+        FindAll(convex, mesh, into.contacts);
+        into.count = 0;
+        for (Patch rest = into.contacts; !rest.empty() && into.count < MostPatches; ++into.count) {
+            const Vec3 normal = std::ranges::min(rest, {}, &Separation::distance).normal;
+            const auto others = std::ranges::partition(
+                rest, [&](const Separation& contact) { return !(Dot(contact.normal, normal) < SamePatch); });
+            into.patches[into.count] = Outline({rest.begin(), others.begin()});
+            rest = others;
+        }
+        for (into.filled = 0; into.filled < into.count && manifolds[into.filled]; ++into.filled) {
+            Fill(*manifolds[into.filled], into.patches[into.filled], convex.getWorldTransform());
+            LabelContacts(*manifolds[into.filled], convex, mesh);
         }
     }
 
@@ -170,31 +282,118 @@ private:
     std::array<btPersistentManifold*, MostPatches> manifolds{};
     /// Most pairs barely move from one step to the next, and their searches then stay within what this keeps.
     CookedMesh::Nearby nearby;
+    MeshDispatcher::MeshPairs* pairs;
+    /// In `pairs->live`.
+    std::uint32_t place = 0;
 };
 
 static_assert(sizeof(MeshAlgorithm) <= sizeof(btConvexConvexAlgorithm), "it must fit the library's pool");
 
-struct Factory final : btCollisionAlgorithmCreateFunc {
+void PreparedPair::Expect(MeshAlgorithm& pairAlgorithm, const btCollisionObject& convexObject,
+                          const btCollisionObject& meshObject) {
+    algorithm = &pairAlgorithm;
+    convex = &convexObject;
+    mesh = &meshObject;
+    state = Waiting;
+}
+
+void PreparedPair::TryPrepare() {
+    if (Take()) Prepare();
+}
+
+const Prepared& PreparedPair::Await() {
+    if (Take()) Prepare();
+    while (state.load(std::memory_order_acquire) != Done) std::this_thread::yield();
+    return found;
+}
+
+bool PreparedPair::Take() {
+    int waiting = Waiting;
+    return state.compare_exchange_strong(waiting, Taken, std::memory_order_acq_rel);
+}
+
+void PreparedPair::Prepare() {
+    algorithm->Prepare(Wrap(*convex), Wrap(*mesh), found);
+    state.store(Done, std::memory_order_release);
+}
+
+class Factory final : public btCollisionAlgorithmCreateFunc {
+public:
+    explicit Factory(MeshDispatcher::MeshPairs& registry) : pairs(registry) {}
+
     btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
-                                                   const btCollisionObjectWrapper*,
-                                                   const btCollisionObjectWrapper*) override {
-        return new (info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(MeshAlgorithm))) MeshAlgorithm(info);
+                                                   const btCollisionObjectWrapper* a,
+                                                   const btCollisionObjectWrapper* b) override {
+        // Only whole objects are visited by the dispatcher itself.
+        const bool whole = !a->m_parent && !b->m_parent;
+        return new (info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(MeshAlgorithm)))
+            MeshAlgorithm(info, whole ? &pairs : nullptr, *a, *b);
     }
+
+private:
+    MeshDispatcher::MeshPairs& pairs;
 };
 
 }  // namespace
 
-double MeshAlgorithmSeconds() {
-    return std::chrono::duration<double>(timeSpent).count();
+void MeshDispatcher::MeshPairs::Gather(btCollisionDispatcher& dispatcher) {
+    const Timing timing;
+    // The helpers wait for this, so it is set whatever happens.
+    struct Ready {
+        std::atomic<bool>& ready;
+        ~Ready() { ready.store(true, std::memory_order_release); }
+    } const letStart{ready};
+    count = 0;
+    for (Live& pair : live) {
+        if (!dispatcher.needsCollision(pair.convex, pair.mesh)) continue;
+        if (count == prepared.size()) prepared.emplace_back();
+        PreparedPair& next = prepared[count++];
+        next.Expect(*pair.algorithm, *pair.convex, *pair.mesh);
+        pair.prepared = &next;
+    }
+    back = static_cast<std::ptrdiff_t>(count);
 }
 
-void RegisterMeshAlgorithm(btCollisionDispatcher& dispatcher) {
-    static Factory factory;
-    for (const int convex :
-         {BOX_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE}) {
-        dispatcher.registerCollisionCreateFunc(convex, SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE, &factory);
-        dispatcher.registerCollisionCreateFunc(SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE, convex, &factory);
+void MeshDispatcher::MeshPairs::Help() {
+    while (!ready.load(std::memory_order_acquire)) std::this_thread::yield();
+    for (std::ptrdiff_t index = --back; index >= 0; index = --back) {
+        prepared[static_cast<std::size_t>(index)].TryPrepare();
     }
+}
+
+void MeshDispatcher::MeshPairs::Forget() {
+    for (Live& pair : live) pair.prepared = nullptr;
+    ready = false;
+}
+
+MeshDispatcher::MeshDispatcher(btCollisionConfiguration* configuration)
+    : btCollisionDispatcher(configuration),
+      meshPairs(std::make_unique<MeshPairs>()),
+      factory(std::make_unique<Factory>(*meshPairs)) {
+    for (const int convex : ConvexKinds) {
+        registerCollisionCreateFunc(convex, MeshKind, factory.get());
+        registerCollisionCreateFunc(MeshKind, convex, factory.get());
+    }
+}
+
+MeshDispatcher::~MeshDispatcher() = default;
+
+void MeshDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
+                                               btDispatcher* dispatcher) {
+    MeshPairs& mesh = *meshPairs;
+    // As many as last step's pairs would keep busy, as the helpers start before the pairs are gathered.
+    const std::size_t helpers = std::min(WorkerCount(), mesh.count / PairsAtOnce);
+    RunWithHelp(
+        [&] {
+            mesh.Gather(*this);
+            btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher);
+        },
+        helpers, [&] { mesh.Help(); });
+    mesh.Forget();
+}
+
+double MeshDispatcher::MeshSeconds() {
+    return std::chrono::duration<double>(timeSpent).count();
 }
 
 }  // namespace Rubbleyard

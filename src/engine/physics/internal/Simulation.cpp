@@ -27,10 +27,6 @@ bool LayersMeet(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
     return (a.m_collisionFilterGroup & b.m_collisionFilterMask) != 0;
 }
 
-btCollisionObject& ObjectOf(const btBroadphaseProxy& proxy) {
-    return *static_cast<btCollisionObject*>(proxy.m_clientObject);
-}
-
 struct PairFilter final : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
         return LayersMeet(*a, *b) && !(ObjectOf(*a).isStaticObject() && ObjectOf(*b).isStaticObject());
@@ -69,7 +65,7 @@ double ThreadSeconds() {
 
 struct Simulation::Machinery {
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
+    MeshDispatcher dispatcher{&configuration};
     PairFilter pairFilter;
     PairCache pairs;
     btDbvtBroadphase broadphase{&pairs};
@@ -82,7 +78,6 @@ Simulation::Simulation() : machinery(std::make_unique<Machinery>()) {
     // Without the flags, contacts of small things last as long as those of large ones.
     machinery->dispatcher.setDispatcherFlags(0);
     machinery->dispatcher.setNearCallback(&FindContacts);
-    RegisterMeshAlgorithm(machinery->dispatcher);
     machinery->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&machinery->pairFilter);
     World().setForceUpdateAllAabbs(false);
     World().getDispatchInfo().m_useContinuous = false;
@@ -100,7 +95,7 @@ btDiscreteDynamicsWorld& Simulation::World() {
 
 void Simulation::Step() {
     const double start = ThreadSeconds();
-    const double meshStart = MeshAlgorithmSeconds();
+    const double meshStart = MeshDispatcher::MeshSeconds();
     const auto wallStart = std::chrono::steady_clock::now();
     World().stepSimulation(Time::PhysicsStep, 0);
     neighbours.Forget();
@@ -108,7 +103,7 @@ void Simulation::Step() {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     seconds += spent;
     // The mesh contacts are timed by the steady clock, so they take their share of the step's processor time.
-    if (wall > 0) meshSeconds += spent * std::min((MeshAlgorithmSeconds() - meshStart) / wall, 1.0);
+    if (wall > 0) meshSeconds += spent * std::min((MeshDispatcher::MeshSeconds() - meshStart) / wall, 1.0);
 }
 
 void Simulation::WakeAround(const btBroadphaseProxy& object) {
