@@ -1,9 +1,14 @@
 #include "engine/async/Job.h"
 
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -11,9 +16,6 @@
 // A race detector cannot see oneTBB's synchronisation, so under one the jobs run on plain threads.
 #if defined(__SANITIZE_THREAD__)
 #define RUBBLEYARD_PLAIN_THREADS 1
-#include <algorithm>
-#include <thread>
-#include <vector>
 #else
 #include <new>
 
@@ -128,31 +130,84 @@ void ParallelFor(std::size_t count, std::size_t batchSize, const std::function<v
 #endif
 }
 
+namespace {
+
+/// Threads that only ever help a leading thread. Between calls they sleep rather than look for work, as what they help
+/// with is short and comes once a step, and a worker that spins costs more than it saves.
+class HelperPool {
+public:
+    HelperPool() = default;
+    HelperPool(const HelperPool&) = delete;
+    HelperPool& operator=(const HelperPool&) = delete;
+
+    ~HelperPool() {
+        {
+            const std::scoped_lock lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        for (std::thread& thread : threads) thread.join();
+    }
+
+    void Run(const std::function<void()>& lead, std::size_t helpers, const std::function<void()>& help) {
+        helpers = std::min(helpers, WorkerCount());
+        {
+            const std::scoped_lock lock(mutex);
+            while (threads.size() < helpers) threads.emplace_back([this] { Serve(); });
+            work = &help;
+            openSlots = helpers;
+            busy = helpers;
+        }
+        for (std::size_t i = 0; i < helpers; ++i) wake.notify_one();
+        // The helpers are waited for even when `lead` throws, as they may read what it works on. Those that have not
+        // woken by the time it ends are not waited for.
+        struct Ending {
+            HelperPool& pool;
+            ~Ending() {
+                std::unique_lock lock(pool.mutex);
+                pool.busy -= std::exchange(pool.openSlots, 0);
+                pool.finished.wait(lock, [&] { return pool.busy == 0; });
+                pool.work = nullptr;
+            }
+        } const ending{*this};
+        lead();
+    }
+
+private:
+    void Serve() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            wake.wait(lock, [&] { return stopping || openSlots > 0; });
+            if (stopping) return;
+            --openSlots;
+            const std::function<void()>& help = *work;
+            lock.unlock();
+            help();
+            lock.lock();
+            if (--busy == 0) finished.notify_one();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable finished;
+    std::vector<std::thread> threads;
+    const std::function<void()>* work = nullptr;
+    std::size_t openSlots = 0;
+    /// Slots given out and not yet finished or withdrawn.
+    std::size_t busy = 0;
+    bool stopping = false;
+};
+
+}  // namespace
+
 std::size_t WorkerCount() {
-#ifdef RUBBLEYARD_PLAIN_THREADS
     return std::max(1U, std::thread::hardware_concurrency()) - 1;
-#else
-    return static_cast<std::size_t>(tbb::this_task_arena::max_concurrency() - 1);
-#endif
 }
 
 void RunWithHelp(const std::function<void()>& lead, std::size_t helpers, const std::function<void()>& help) {
-    // The helpers are waited for even when `lead` throws, as they may read what it works on.
-#ifdef RUBBLEYARD_PLAIN_THREADS
-    std::vector<std::jthread> workers;
-    for (std::size_t i = 0; i < helpers; ++i) workers.emplace_back(help);
-    lead();
-#else
-    tbb::this_task_arena::isolate([&] {
-        tbb::task_group group;
-        struct Waiting {
-            tbb::task_group& group;
-            ~Waiting() { group.wait(); }
-        } const waiting{group};
-        for (std::size_t i = 0; i < helpers; ++i) group.run(help);
-        lead();
-    });
-#endif
+    static HelperPool pool;
+    pool.Run(lead, helpers, help);
 }
 
 }  // namespace Rubbleyard

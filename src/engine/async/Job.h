@@ -30,11 +30,12 @@ private:
 /// Calls `work` for each index below `count`, spread over the workers about `batchSize` at a time, and waits.
 void ParallelFor(std::size_t count, std::size_t batchSize, const std::function<void(std::size_t)>& work);
 
-/// How many workers can help the calling thread at once.
+/// How many threads can help the calling one at once.
 std::size_t WorkerCount();
 
-/// Calls `lead` on the calling thread while up to `helpers` workers each call `help` beside it, and waits for all.
-/// `help` must return once there is nothing left to do, and must never wait for `lead`.
+/// Calls `lead` on the calling thread while up to `helpers` threads of their own each call `help` beside it, and
+/// waits for those that began. Helpers that have not woken when `lead` returns are left out. `help` must return once
+/// there is nothing left to do, must never wait for `lead`, and must not throw. One thread at a time may call it.
 void RunWithHelp(const std::function<void()>& lead, std::size_t helpers, const std::function<void()>& help);
 
 }  // namespace Rubbleyard

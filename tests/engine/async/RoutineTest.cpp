@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "engine/async/Job.h"
@@ -130,15 +131,22 @@ TEST_F(RoutineTest, AJobCompletesInTheNextFrameAndHandsOverItsFailure) {
     EXPECT_THROW(job.Complete(), std::runtime_error);
 }
 
-TEST(Workers, TheLeadRunsOnTheCallerAndItsHelpersAreWaitedForEvenWhenItThrows) {
+TEST(Workers, TheLeadRunsOnTheCallerAndNoHelperOutlivesItEvenWhenItThrows) {
     for (const bool leadThrows : {false, true}) {
         constexpr int Items = 10000;
         std::vector<std::atomic<int>> done(Items);
         std::atomic<int> next = 0;
+        std::atomic<int> helping = 0;
         const auto take = [&] {
             for (int item = next++; item < Items; item = next++) ++done[static_cast<std::size_t>(item)];
         };
-        const std::thread::id caller = std::this_thread::get_id();
+        const auto help = [&] {
+            ++helping;
+            take();
+            // Still busy for a while after the work has run out.
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            --helping;
+        };
         std::thread::id leader;
         const auto run = [&] {
             RunWithHelp(
@@ -147,15 +155,16 @@ TEST(Workers, TheLeadRunsOnTheCallerAndItsHelpersAreWaitedForEvenWhenItThrows) {
                     if (leadThrows) throw std::runtime_error("lead");
                     take();
                 },
-                std::max<std::size_t>(WorkerCount(), 1), take);
+                WorkerCount(), help);
         };
         if (leadThrows) {
             EXPECT_THROW(run(), std::runtime_error);
         } else {
             run();
+            EXPECT_TRUE(std::ranges::all_of(done, [](const std::atomic<int>& item) { return item == 1; }));
         }
-        EXPECT_EQ(leader, caller);
-        EXPECT_TRUE(std::ranges::all_of(done, [](const std::atomic<int>& item) { return item == 1; }));
+        EXPECT_EQ(leader, std::this_thread::get_id());
+        EXPECT_EQ(helping, 0);
     }
 }
 

@@ -35,8 +35,10 @@ constexpr float SamePoint = 0.03f;
 constexpr float NearbyShare = 0.5f;
 constexpr float NearbyReach = 0.25f;
 
-/// Enough pairs for a worker's share to outweigh handing it over.
-constexpr std::size_t PairsAtOnce = 16;
+/// A helper takes this many pairs at a time, so that it seldom meets the others over the list. Pairs come to a
+/// helper cold from memory, and more helpers than this wait more on memory than they spare the main thread.
+constexpr std::size_t PairsAtOnce = 32;
+constexpr std::size_t MostHelpers = 4;
 
 constexpr std::array ConvexKinds{BOX_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
                                  CAPSULE_SHAPE_PROXYTYPE};
@@ -94,8 +96,9 @@ struct Prepared {
 
 class MeshAlgorithm;
 
-/// A pair whose contacts are found by a helper or by the dispatcher's visit, whichever comes first.
-class PreparedPair {
+/// A pair whose contacts are found by a helper or by the dispatcher's visit, whichever comes first. Pairs that
+/// different threads write to lie on different cache lines.
+class alignas(64) PreparedPair {
 public:
     void Expect(MeshAlgorithm& pairAlgorithm, const btCollisionObject& convexObject,
                 const btCollisionObject& meshObject);
@@ -129,7 +132,7 @@ struct MeshDispatcher::MeshPairs {
         PreparedPair* prepared = nullptr;
     };
 
-    /// Lists the pairs that the dispatcher will visit, and lets the helpers start.
+    /// Lists the pairs that the dispatcher will visit.
     void Gather(btCollisionDispatcher& dispatcher);
     void Help();
     void Forget();
@@ -140,7 +143,6 @@ struct MeshDispatcher::MeshPairs {
     std::size_t count = 0;
     /// The helpers take pairs from the back of the list; a visit that comes first takes its own.
     std::atomic<std::ptrdiff_t> back = 0;
-    std::atomic<bool> ready = false;
 };
 
 namespace {
@@ -338,11 +340,6 @@ private:
 
 void MeshDispatcher::MeshPairs::Gather(btCollisionDispatcher& dispatcher) {
     const Timing timing;
-    // The helpers wait for this, so it is set whatever happens.
-    struct Ready {
-        std::atomic<bool>& ready;
-        ~Ready() { ready.store(true, std::memory_order_release); }
-    } const letStart{ready};
     count = 0;
     for (Live& pair : live) {
         if (!dispatcher.needsCollision(pair.convex, pair.mesh)) continue;
@@ -355,15 +352,16 @@ void MeshDispatcher::MeshPairs::Gather(btCollisionDispatcher& dispatcher) {
 }
 
 void MeshDispatcher::MeshPairs::Help() {
-    while (!ready.load(std::memory_order_acquire)) std::this_thread::yield();
-    for (std::ptrdiff_t index = --back; index >= 0; index = --back) {
-        prepared[static_cast<std::size_t>(index)].TryPrepare();
+    constexpr auto Chunk = static_cast<std::ptrdiff_t>(PairsAtOnce);
+    for (std::ptrdiff_t end = back.fetch_sub(Chunk); end > 0; end = back.fetch_sub(Chunk)) {
+        for (std::ptrdiff_t index = std::max<std::ptrdiff_t>(end - Chunk, 0); index < end; ++index) {
+            prepared[static_cast<std::size_t>(index)].TryPrepare();
+        }
     }
 }
 
 void MeshDispatcher::MeshPairs::Forget() {
     for (Live& pair : live) pair.prepared = nullptr;
-    ready = false;
 }
 
 MeshDispatcher::MeshDispatcher(btCollisionConfiguration* configuration)
@@ -381,14 +379,10 @@ MeshDispatcher::~MeshDispatcher() = default;
 void MeshDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
                                                btDispatcher* dispatcher) {
     MeshPairs& mesh = *meshPairs;
-    // As many as last step's pairs would keep busy, as the helpers start before the pairs are gathered.
-    const std::size_t helpers = std::min(WorkerCount(), mesh.count / PairsAtOnce);
-    RunWithHelp(
-        [&] {
-            mesh.Gather(*this);
-            btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher);
-        },
-        helpers, [&] { mesh.Help(); });
+    mesh.Gather(*this);
+    const std::size_t helpers = std::min({WorkerCount(), MostHelpers, mesh.count / (2 * PairsAtOnce)});
+    RunWithHelp([&] { btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher); }, helpers,
+                [&] { mesh.Help(); });
     mesh.Forget();
 }
 
