@@ -202,7 +202,9 @@ private:
 }  // namespace
 
 std::size_t WorkerCount() {
-    return std::max(1U, std::thread::hardware_concurrency()) - 1;
+    // Asking the system costs as much as the work that a step hands out.
+    static const std::size_t count = std::max(1U, std::thread::hardware_concurrency()) - 1;
+    return count;
 }
 
 void RunWithHelp(const std::function<void()>& lead, std::size_t helpers, const std::function<void()>& help) {
