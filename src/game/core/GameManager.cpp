@@ -60,8 +60,14 @@ void GameManager::ActiveFps(const Vec3& m_postition) {
     Transform& rig = freelookController->GetTransform();
     rig.SetPosition(m_postition);
     rig.LookAlong(Horizontal(MainCamera().GetTransform().Forward()));
-    LeaveThirdPerson();
-    ActiveFps();
+    controlMode = ControlMode::FPS;
+    FpsWpObject->Show();
+    // Here the possession ends before the rig comes back, the other way round from the overload without a position.
+    characterThirdController->RealseTarget();
+    freelookController->Object().Show();
+    freelookController->ActiveController();
+    characterThirdController->Object().Hide();
+    MainCanvas::Instance()->ShowMenu();
 }
 
 void GameManager::ActiveTPS(RagdollDrag& targetPick) {
