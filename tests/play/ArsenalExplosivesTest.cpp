@@ -5,6 +5,7 @@
 #include "game/characters/TPSWeaponeController.h"
 #include "game/core/Layers.h"
 #include "game/player/HealthManager.h"
+#include "game/voxel/VoxelPiece.h"
 #include "game/weapons/explosives/C4.h"
 #include "game/weapons/explosives/DrawTrajectory.h"
 #include "game/weapons/explosives/RocketLaucher.h"
@@ -30,10 +31,11 @@ float DistanceToLine(const Vec3& point, const std::vector<Vec3>& line) {
 }
 
 int DebrisFasterThan(float speed) {
-    return static_cast<int>(std::ranges::count_if(FindComponents<RigidBody>(), [=](const RigidBody* body) {
-        const Collider* collider = body->Object().GetInTree<Collider>();
-        return collider && collider->Object().GetLayer() == Layers::Debris && Length(body->Velocity()) > speed;
-    }));
+    return static_cast<int>(
+        std::ranges::count_if(FindComponents<Kelmora::VoxelFragment>(), [=](const Kelmora::VoxelFragment* piece) {
+            const RigidBody* body = piece->Get<RigidBody>();
+            return body && Length(body->Velocity()) > speed;
+        }));
 }
 
 TEST_F(Arsenal, GrenadeFollowsItsPreviewAndBlowsAHoleAfterItsFuse) {

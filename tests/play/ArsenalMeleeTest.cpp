@@ -44,7 +44,8 @@ Vec3 Eye() {
     return MainCamera().GetTransform().Position();
 }
 
-TEST_F(Arsenal, MeleeWeaponsBreakAWallAPropAndACharacterInFirstPerson) {
+// A swing in the player's hand reaches body parts and voxel objects alone: a prop takes no harm from it.
+TEST_F(Arsenal, MeleeWeaponsBreakAWallAndACharacterButNoPropInFirstPerson) {
     for (const char* name : MeleeWeapons) {
         SCOPED_TRACE(name);
         StartPlaying(InFrontOf("Barn", 4.5f));
@@ -54,7 +55,8 @@ TEST_F(Arsenal, MeleeWeaponsBreakAWallAPropAndACharacterInFirstPerson) {
         WalkTo(CenterOf(*crate), 1.2f);
         LookAt(CenterOf(*crate));
         Hold("Attack", 0.4f);
-        EXPECT_TRUE(!crate || VoxelsIn(*crate) < wholeCrate);
+        ASSERT_TRUE(crate);
+        EXPECT_EQ(VoxelsIn(*crate), wholeCrate);
 
         const RagdollDrag& victim = SpawnCharacter("Zombie", Ahead(0, 2.5f));
         const int wholeVictim = VoxelsIn(victim.Object());

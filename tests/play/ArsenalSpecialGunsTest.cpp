@@ -34,15 +34,19 @@ TEST_F(Arsenal, ThunderGunFlingsATreesFragmentsAndBowlsACharacterOver) {
     const Vec3 crown = CenterOf(tree->Object()) + Axis::Up * 0.7f;
     WalkTo(crown, 6);
     LookAt(crown);
-    Hold("Attack", 0.05f);
-    Wait(0.25f);
-    Screenshot("thunder-tree");
     const Vec3 ahead = MainCamera().GetTransform().Forward();
-    const auto flung = std::ranges::count_if(FindComponents<Kelmora::VoxelFragment>(), [&](const Component* fragment) {
-        return fragment->Object().Name().starts_with("Cherry") &&
-               Dot(fragment->Require<RigidBody>().Velocity(), ahead) > 4;
-    });
-    EXPECT_GE(flung, 10);
+    const auto flung = [&] {
+        return std::ranges::count_if(FindComponents<Kelmora::VoxelFragment>(), [&](const Component* fragment) {
+            return fragment->Object().Name().starts_with("Cherry") &&
+                   Dot(fragment->Require<RigidBody>().Velocity(), ahead) > 4;
+        });
+    };
+    // The pieces are flung together, and those behind soon run into those in front.
+    std::ptrdiff_t mostFlung = 0;
+    Hold("Attack", 0.05f);
+    for (int frame = 0; frame < 15; ++frame, RunFrames()) mostFlung = std::max(mostFlung, flung());
+    Screenshot("thunder-tree");
+    EXPECT_GE(mostFlung, 10);
 }
 
 TEST_F(Arsenal, LaserCutsAWallAPropAndACharacter) {

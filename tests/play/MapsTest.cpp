@@ -3,6 +3,7 @@
 #include "content/maps/MapPlan.h"
 #include "content/voxels/ModelLibrary.h"
 #include "engine/physics/CapsuleController.h"
+#include "game/core/SceneObjectParticleEmiter.h"
 #include "game/player/CameraFreelookController.h"
 #include "game/voxel/CollapseBuilder.h"
 #include "game/voxel/VoxelObject.h"
@@ -85,15 +86,31 @@ TEST_F(Maps, ATreeWhoseStumpIsBlownAwayDoesNotHangInTheAir) {
     EXPECT_LT(voxels.meshFiler->WorldBounds().max.y, top - 1);
 }
 
-TEST_F(Maps, APropThatIsShotFallsApartAndLeavesNoColliderBehind) {
+TEST_F(Maps, BulletsOnlyMarkAPropWhileBlastsBreakItUntilNoColliderIsLeft) {
     StartPlaying();
     const Ref<SceneObject> crate = Spawn("Crate");
+    Equip("Pistol");
     Wait(1);
-    for (int shot = 0; shot < 40 && crate; ++shot) {
+    const int whole = crate->GetInTree<VoxelObject>()->GetVoxelCount();
+    std::size_t marks = 0;
+    for (int shot = 0; shot < 6; ++shot) {
         LookAt(CenterOf(*crate));
         Tap("Attack");
-        Wait(0.3f);
+        RunFrames(4);
+        marks = std::max(marks, FindComponents<SceneObjectParticleEmiter>().size());
         if (shot == 1) Screenshot("crate-shot");
+        Wait(0.3f);
+    }
+    EXPECT_GT(marks, 0u) << "a hit shows where it struck";
+    ASSERT_TRUE(crate);
+    EXPECT_EQ(crate->GetInTree<VoxelObject>()->GetVoxelCount(), whole);
+
+    for (int blast = 0; blast < 6 && crate; ++blast) {
+        const Ref<SceneObject> grenade = Spawn("Grenade", CenterOf(*crate) + Vec3(0.6f, -0.4f, 0));
+        Wait(0.5f);
+        Select(*grenade);
+        Tap("Use");
+        Wait(1);
     }
     EXPECT_FALSE(crate);
 }

@@ -2,7 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/scene/Random.h"
-#include "game/core/Layers.h"
+#include "game/voxel/VoxelPiece.h"
 
 namespace Rubbleyard {
 namespace {
@@ -26,9 +26,12 @@ Routine BlastWave::Spread() {
     for (int step = 0; step < Steps; ++step) {
         co_await NextPhysicsStep();
         const Vec3 centre = GetTransform().Position();
-        for (const Collider* collider : Physics::OverlapSphere(centre, radius, {Layers::Debris})) {
+        for (const Collider* collider : Physics::OverlapSphere(centre, radius, {Layers::Default})) {
             RigidBody* body = collider->AttachedBody();
-            if (!body || std::ranges::count(thrown, body, &Ref<RigidBody>::Get) > 0) continue;
+            if (!body || !body->Get<Kelmora::VoxelFragment>() ||
+                std::ranges::count(thrown, body, &Ref<RigidBody>::Get) > 0) {
+                continue;
+            }
             thrown.emplace_back(body);
             const Vec3 offset = body->WorldCenterOfMass() - centre;
             Throw(*body, offset, InverseLerp(radius, 0, Length(offset)));

@@ -79,9 +79,6 @@ void SetLayerRules() {
     // Body parts ride on the bones inside the limbs, which do the colliding for them.
     Physics::SetLayerRules(BodyPart, LayerMask::All(), LayerRule::Ignore);
     Physics::SetLayerRules(BodyPart, {Default, LaserSword}, LayerRule::TriggersOnly);
-    // Rubble lands on the world, but trips nobody and does not jostle itself.
-    Physics::SetLayerRules(Debris, {Debris, Player, CharacterCapsule, Limb, Shell, LaserSword, Unqueried},
-                           LayerRule::Ignore);
     // Any trigger sets a shell off, and that of a pickup is mostly air.
     Physics::SetLayerRules(Shell, {Shell, CharacterCapsule, Unqueried}, LayerRule::Ignore);
     Physics::SetLayerRule(CharacterCapsule, Limb, LayerRule::Ignore);

@@ -78,11 +78,6 @@ InteractiveCollider& MakeHardBody(SceneObject& root, const BreakableDesc& desc) 
     body.m_VoxObject = AddBreakable(root, desc);
     body.m_MaterialLevel = desc.level;
     body.collisionScale = HardBodyCollisionScale;
-
-    auto& hitEntry = root.Add<Kelmora::VoxelCollider>();
-    hitEntry.m_VoxObject = body.m_VoxObject;
-    // Crashes are left to the interactive collider, which heeds the other body's material.
-    hitEntry.collisionScale = 0;
     return body;
 }
 

@@ -33,9 +33,8 @@ Kelmora::VoxelObject& AddScenery(SceneObject& parent, const BreakableDesc& desc)
 /// As `AddScenery`, but it comes loose once little of it is left.
 Kelmora::VoxelObject& AddBuilding(SceneObject& parent, const BreakableDesc& desc);
 
-/// Makes `root` a free body that breaks: it gets a box collider, a rigid body, an `InteractiveCollider`, a
-/// `VoxelCollider` so that bullets chip it, and the model as a child. What happens when it is worn out is up to the
-/// caller.
+/// Makes `root` a free body that breaks: it gets a box collider, a rigid body, an `InteractiveCollider`, through which
+/// weapons and crashes reach its voxels, and the model as a child. What happens when it is worn out is up to the caller.
 InteractiveCollider& MakeHardBody(SceneObject& root, const BreakableDesc& desc);
 
 /// As `MakeHardBody`, and a finger can grab it. Its box shrinks as it breaks, and it falls apart when little is left.

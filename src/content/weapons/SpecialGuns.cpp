@@ -107,7 +107,7 @@ void BuildThunderGun(SceneObject& root) {
                                                  .flashColor = Palette::Cyan});
     gun.bullet = ThunderWave();
     gun.m_shoot_effect.emplace_back(AddBolts(gun));
-    gun.hitMask = {Layers::Default, Layers::BodyPart, Layers::Debris};
+    gun.hitMask = {Layers::Default, Layers::BodyPart};
     gun.shotDuration = 0.8f;
     gun.pushForce = 45;
     gun.hitDuration = Time::PhysicsStep;

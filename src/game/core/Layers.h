@@ -4,7 +4,7 @@
 
 namespace Rubbleyard {
 
-/// Buildings, props, loose weapons and vehicles are on the default layer.
+/// Buildings, props, loose weapons, vehicles and the rubble that comes off them are on the default layer.
 namespace Layers {
 /// The ground and what is as fixed as the ground.
 inline constexpr Layer Ground = 3;
@@ -18,8 +18,6 @@ inline constexpr Layer BodyPart = 8;
 inline constexpr Layer FirstPersonWeapon = 9;
 /// Every laser blade.
 inline constexpr Layer LaserSword = 10;
-/// Fragments knocked out of voxel objects.
-inline constexpr Layer Debris = 11;
 /// The capsule of a possessed character.
 inline constexpr Layer CharacterCapsule = 12;
 /// Rockets and shells in flight.

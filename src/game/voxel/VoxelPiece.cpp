@@ -3,26 +3,11 @@
 #include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/core/Layers.h"
 #include "game/voxel/Fragment.h"
 #include "game/voxel/VoxelObject.h"
 #include "game/voxel/VoxelSurface.h"
 
 namespace Rubbleyard::Kelmora {
-namespace {
-
-/// In cells; a fragment of the default radii is always smaller.
-constexpr int LargestBoxSide = 12;
-
-/// A box of the mesh's proportions and the voxels' volume. The bounding box would be wedged in the hole it came from.
-void AddBox(SceneObject& model, const Bounds& bounds, int voxelCount) {
-    const Vec3 size = bounds.Size();
-    const float filled = static_cast<float>(voxelCount) / (size.x * size.y * size.z);
-    constexpr float Clearance = 0.95f;
-    model.Add<BoxCollider>(size * std::cbrt(filled) * Clearance, bounds.Center());
-}
-
-}  // namespace
 
 Quat GridToScene() {
     return Quat::Euler(-90, 0, 0);
@@ -38,17 +23,9 @@ Cutout Cutout::Of(const VoxelData& source, std::span<const int> cells) {
     return {origin, std::move(grid)};
 }
 
-bool VoxelPiece::IsSmall(const VoxelData& grid) {
-    return glm::min(grid.Size(), LargestBoxSide) == grid.Size();
-}
-
-void VoxelPiece::AddModel(const VoxelData& grid, MeshPtr mesh, MeshPtr hull, MaterialPtr material) {
+void VoxelPiece::AddModel(MeshPtr mesh, MeshPtr hull, MaterialPtr material) {
     SceneObject& model = Object().AddChild("VoxelModel 1", {}, GridToScene());
-    if (IsSmall(grid)) {
-        AddBox(model, mesh->bounds, grid.ActiveCount());
-    } else {
-        model.Add<MeshCollider>(std::move(hull), true);
-    }
+    model.Add<MeshCollider>(std::move(hull), true);
     model.Add<MeshRenderer>(std::move(mesh), std::move(material));
 }
 
@@ -62,8 +39,7 @@ void VoxelFragment::BuildObject(const VoxelData& grid, std::vector<int> cells, M
         Object().Destroy();
         return;
     }
-    Object().SetLayer(Layers::Debris);
-    AddModel(grid, mesh, mesh, std::move(material));
+    AddModel(mesh, mesh, std::move(material));
     voxOrigin = origin;
     startPosition = GetTransform().Position();
 }
@@ -86,8 +62,7 @@ Routine VoxelStruct::BuildModel(VoxelData grid, MaterialPtr material, bool useDe
         Object().Destroy();
         co_return;
     }
-    if (IsSmall(grid)) Object().SetLayer(Layers::Debris);
-    AddModel(grid, surface.Visible(), surface.ForCollision(), material);
+    AddModel(surface.Visible(), surface.ForCollision(), material);
     if (!voxOrigin) Remove();
 }
 

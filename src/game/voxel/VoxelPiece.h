@@ -34,10 +34,8 @@ public:
     Ref<VoxelObject> voxOrigin;
 
 protected:
-    /// Small pieces collide as boxes, which is far cheaper.
-    static bool IsSmall(const VoxelData& grid);
-    /// Adds the child that shows the piece and collides for it. `hull` is needed only if the piece is not small.
-    void AddModel(const VoxelData& grid, MeshPtr mesh, MeshPtr hull, MaterialPtr material);
+    /// Adds the child that shows the piece and collides for it as the convex hull of `hull`.
+    void AddModel(MeshPtr mesh, MeshPtr hull, MaterialPtr material);
 };
 
 /// A fragment that a hit has knocked out. Until then it is only a list of cells, and costs nothing.

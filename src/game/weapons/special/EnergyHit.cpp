@@ -19,7 +19,8 @@ void StrikeWithEnergy(const GunController& gun, const Collider& collider, const 
     } else if (receiver.player) {
         receiver.player->TakeDamage(PlayerDamage, point, direction);
     } else if (receiver.interactive && Roll() > EvenRoll) {
-        attack.Strike(*receiver.interactive, gun.GetTransform().Position(), gun.GetTransform().Forward());
+        // At the point hit: at the gun's own position the hole would be torn where the object is not.
+        attack.Strike(*receiver.interactive, point, gun.GetTransform().Forward());
     }
 }
 
