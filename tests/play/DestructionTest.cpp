@@ -85,6 +85,7 @@ TEST_F(Destruction, DebrisFillsItsHoleAndThenFallsAndVanishes) {
     Screenshot("destruction-3-hole");
 }
 
+// It sinks into its cut, onto the rubble that the shots knocked out, which is as solid as the rest.
 TEST_F(Destruction, AChimneyThatIsShotThroughDrops) {
     StartPlaying(InFrontOf("Factory", 11));
     VoxelObject& factory = PieceNamed("Factory");
@@ -102,8 +103,8 @@ TEST_F(Destruction, AChimneyThatIsShotThroughDrops) {
     EXPECT_GT(BoundsOf(*island).max.y, top.y - 1);
     EXPECT_GT(Distance(CellNearest(factory, top), top), 1);
     Screenshot("destruction-cut-off");
-    Wait(1.2f);
-    EXPECT_LT(BoundsOf(*island).max.y, top.y - 1);
+    Wait(1.5f);
+    EXPECT_LT(BoundsOf(*island).max.y, top.y - 0.5f);
     Screenshot("destruction-dropped");
 }
 

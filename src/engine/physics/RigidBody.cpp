@@ -142,7 +142,7 @@ bool RigidBody::IsSleeping() const {
 }
 
 void RigidBody::WakeUp() {
-    if (IsRunning() && !Proxy().IsLost()) proxy->object.Body().activate();
+    if (IsRunning() && !Proxy().IsLost()) proxy->object.Wake();
 }
 
 void RigidBody::OnEnable() {

@@ -62,6 +62,9 @@ struct RigidBodyDesc {
     std::optional<Vec3> centerOfMass;
     /// Above 1 the body is harder to turn than its shape suggests, which steadies chains of joints.
     float inertiaScale = 1;
+    /// Once still, it rests as firmly as the ground, even while what it touches moves on, until a push, a knock or a
+    /// change beneath it wakes it. A heap of rubble then costs little more than its top.
+    bool restsAlone = false;
 };
 
 /// Lets physics move its object. Its colliders are those at or below it that have no nearer body.

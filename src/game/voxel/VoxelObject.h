@@ -127,7 +127,9 @@ private:
     void FinishDestruction(const Hit& hit);
     std::vector<int> StillActive(std::span<const int> cells) const;
     Cutout TakeOut(std::span<const int> cells);
-    SceneObject& CreatePiece(std::string name, const Cutout& cutout) const;
+    /// A root with a body, lined up with the cells of `cutout`. `isDebris`: it is one of many small pieces, which may
+    /// rest one by one.
+    SceneObject& CreatePiece(std::string name, const Cutout& cutout, bool isDebris) const;
 
     // VoxelObjectCollapse.cpp
     void StartCollapse();

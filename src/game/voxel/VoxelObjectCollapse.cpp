@@ -62,7 +62,7 @@ void VoxelObject::SplitOffIsland(std::span<const int> group) {
     const Cutout cutout = TakeOut(group);
     if (!ObjectPhysicsBody && physicsOnCollapse && std::ssize(group) > collapsePhysicsLimit) AddBody();
     if (debug) Log::Info("Removed {} voxels using collapsing", group.size());
-    CreatePiece(Object().Name() + " Fragment Collapsed", cutout)
+    CreatePiece(Object().Name() + " Fragment Collapsed", cutout, false)
         .Add<VoxelStruct>()
         .BuildObject(cutout.grid, material, delayRecalculation, isResetable ? this : nullptr);
 }

@@ -150,7 +150,7 @@ SceneObject* VoxelObject::ReleaseFragment(int number) {
     if (cells.empty()) return nullptr;
 
     const Cutout cutout = TakeOut(cells);
-    SceneObject& debris = CreatePiece(fmt::format("{} Fragment {}", Object().Name(), number), cutout);
+    SceneObject& debris = CreatePiece(fmt::format("{} Fragment {}", Object().Name(), number), cutout, true);
     debris.Add<VoxelFragment>().BuildObject(cutout.grid, std::move(cells), material, *this);
     debris.DestroyAfterRealTime(static_cast<float>(Random().Int(ShortestDebrisLife, LongestDebrisLife)));
     fragmentsT[number] = debris.GetTransform();
@@ -186,7 +186,7 @@ Cutout VoxelObject::TakeOut(std::span<const int> cells) {
     return cutout;
 }
 
-SceneObject& VoxelObject::CreatePiece(std::string name, const Cutout& cutout) const {
+SceneObject& VoxelObject::CreatePiece(std::string name, const Cutout& cutout, bool isDebris) const {
     // The mesh child may have been moved and turned by its own body, so the piece lines up with that.
     const Transform& grid = meshFiler->GetTransform();
     SceneObject& piece = SceneObject::Create(std::move(name), grid.PointToWorld(cutout.origin),
@@ -197,6 +197,9 @@ SceneObject& VoxelObject::CreatePiece(std::string name, const Cutout& cutout) co
         .drag = drag,
         .angularDrag = angularDrag,
         .interpolation = interpolation,
+        // Debris comes to rest in heaps, and a heap that settles piece by piece costs only what still moves. An island
+        // is large enough to stay awake as long as what it leans on.
+        .restsAlone = isDebris,
     });
     return piece;
 }

@@ -8,7 +8,6 @@
 #include "game/voxel/VoxelSurface.h"
 
 namespace Rubbleyard::Kelmora {
-
 Quat GridToScene() {
     return Quat::Euler(-90, 0, 0);
 }
@@ -23,10 +22,10 @@ Cutout Cutout::Of(const VoxelData& source, std::span<const int> cells) {
     return {origin, std::move(grid)};
 }
 
-void VoxelPiece::AddModel(MeshPtr mesh, MeshPtr hull, MaterialPtr material) {
+SceneObject& VoxelPiece::AddModel(MeshPtr mesh, MaterialPtr material) {
     SceneObject& model = Object().AddChild("VoxelModel 1", {}, GridToScene());
-    model.Add<MeshCollider>(std::move(hull), true);
     model.Add<MeshRenderer>(std::move(mesh), std::move(material));
+    return model;
 }
 
 void VoxelFragment::BuildObject(const VoxelData& grid, std::vector<int> cells, MaterialPtr material,
@@ -39,7 +38,7 @@ void VoxelFragment::BuildObject(const VoxelData& grid, std::vector<int> cells, M
         Object().Destroy();
         return;
     }
-    AddModel(mesh, mesh, std::move(material));
+    AddModel(mesh, std::move(material)).Add<MeshCollider>(mesh, true);
     voxOrigin = origin;
     startPosition = GetTransform().Position();
 }
@@ -62,7 +61,7 @@ Routine VoxelStruct::BuildModel(VoxelData grid, MaterialPtr material, bool useDe
         Object().Destroy();
         co_return;
     }
-    AddModel(surface.Visible(), surface.ForCollision(), material);
+    AddModel(surface.Visible(), material).Add<MeshCollider>(surface.ForCollision(), true);
     if (!voxOrigin) Remove();
 }
 

@@ -34,8 +34,8 @@ public:
     Ref<VoxelObject> voxOrigin;
 
 protected:
-    /// Adds the child that shows the piece and collides for it as the convex hull of `hull`.
-    void AddModel(MeshPtr mesh, MeshPtr hull, MaterialPtr material);
+    /// Adds the child that shows the piece, and to which its collider belongs.
+    SceneObject& AddModel(MeshPtr mesh, MaterialPtr material);
 };
 
 /// A fragment that a hit has knocked out. Until then it is only a list of cells, and costs nothing.

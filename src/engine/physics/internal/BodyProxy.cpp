@@ -180,7 +180,8 @@ void BodyProxy::Build() {
 
     const RigidBodyDesc& settings = owner.Settings();
     ReleaseJoints();
-    object.Build(std::move(parts), pose * frame, {owner.IsDynamic() ? settings.mass : 0, settings.inertiaScale});
+    object.Build(std::move(parts), pose * frame,
+                 {owner.IsDynamic() ? settings.mass : 0, settings.inertiaScale, settings.restsAlone});
     appliedGravity.reset();
     if (!object.Parts().empty()) core = CoreOf(object);
     object.Body().setLinearFactor(ToBullet(Freedom(settings.constraints, Constraints::FreezePositionX)));
@@ -213,7 +214,7 @@ void BodyProxy::ApplyForces() {
     const Vec3 spinChange = hasPending ? pendingSpin : Vec3();
     // A force wakes a body but does not keep it awake, so that one standing on springs can fall asleep.
     const bool pushed = velocityChange != Vec3() || angularImpulse != Vec3() || spinChange != Vec3();
-    if (pushed && !body.isActive()) body.activate();
+    if (pushed && !body.isActive()) object.Wake();
     if (std::exchange(settingsStale, false)) TakeSettings();
     // Giving the same acceleration again leaves the object as it was: only a new mass makes it needed.
     const Vec3 gravity = stepSettings.useGravity ? system.gravity : Vec3();
@@ -260,7 +261,11 @@ bool BodyProxy::AfterStep() {
 
     const RigidPose reached = FromBullet(object.Body().getWorldTransform()) * frameInverse;
     if (IsFinite(reached.position)) pose = reached;
-    if (!(reached.position.y > Physics::LowestHeight)) FallOut();
+    if (!(reached.position.y > Physics::LowestHeight)) {
+        FallOut();
+    } else if (object.IsReadyToRest()) {
+        object.Rest();
+    }
     return true;
 }
 

@@ -19,14 +19,14 @@ constexpr float BackLean = -0.1f;
 
 }  // namespace
 
-ConvexBody::ConvexBody(const ColliderGeometry& geometry) {
-    const ColliderGeometry local = geometry.At({});
+ConvexBody::ConvexBody(const ColliderGeometry& geometry, const RigidPose& within) {
+    const ColliderGeometry local = geometry.At(within);
     if (local.kind == ColliderGeometry::Kind::Round) {
         pill = local.AsPill();
         return;
     }
 
-    for (const Vec3& position : local.mesh->Surface().positions) corners.push_back(position * local.scale);
+    for (const Vec3& position : local.mesh->Surface().positions) corners.push_back(within * (position * local.scale));
     for (const Vec3& corner : corners) center += corner / static_cast<float>(corners.size());
     local.VisitFacets(local.bounds, [this](const Facet& facet) {
         const Vec3 normal = facet.UnitNormal();

@@ -8,11 +8,12 @@
 
 namespace Rubbleyard {
 
-/// A convex collider about its own origin, in the form that finds its contacts with facets fastest.
+/// A convex collider about its own origin, or placed at `within` a frame of its own, in the form that finds its
+/// contacts with facets fastest.
 class ConvexBody {
 public:
     ConvexBody() = default;
-    explicit ConvexBody(const ColliderGeometry& geometry);
+    explicit ConvexBody(const ColliderGeometry& geometry, const RigidPose& within = {});
 
     /// Adds its contacts with the front of `facet` that are nearer than `margin`.
     void Touch(const Facet& facet, float margin, std::vector<Separation>& contacts) const;

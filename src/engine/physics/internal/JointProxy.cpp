@@ -103,8 +103,8 @@ void JointProxy::Release() {
 }
 
 void JointProxy::WakeBodies() {
-    ownBody->object.Body().activate();
-    connectedBody->object.Body().activate();
+    ownBody->object.Wake();
+    connectedBody->object.Wake();
 }
 
 bool JointProxy::IsBroken() const {

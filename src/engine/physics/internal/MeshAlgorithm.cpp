@@ -229,7 +229,7 @@ private:
         const SimObject::Part& part = PartOf(convex);
         const ColliderGeometry& meshGeometry = PartOf(mesh).geometry;
         const RigidPose meshPose = FromBullet(convex.getWorldTransform().inverseTimes(mesh.getWorldTransform()));
-        const Bounds box = part.geometry.LocalBox();
+        const Bounds box = part.ShapeBox();
         const float margin = gContactBreakingThreshold;
         const Vec3 reach = (box.Extents() * NearbyShare + NearbyReach) / meshGeometry.scale;
         meshGeometry.VisitFacetsAt(meshPose, {box.min - margin, box.max + margin}, nearby, reach,

@@ -45,6 +45,12 @@ void PairCache::removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, 
     }
 }
 
+const std::vector<btBroadphaseProxy*>& PairCache::PartnersOf(btBroadphaseProxy* proxy) const {
+    static const std::vector<btBroadphaseProxy*> none;
+    const auto found = partners.find(proxy);
+    return found != partners.end() ? found->second : none;
+}
+
 std::vector<int> PairCache::PlacesOf(btBroadphaseProxy* proxy) {
     std::vector<int> places;
     const auto found = partners.find(proxy);

@@ -17,6 +17,9 @@ public:
                                 btDispatcher* dispatcher) override;
     void cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
     void removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+    /// The proxies that `proxy` is paired with, in no particular order.
+    const std::vector<btBroadphaseProxy*>& PartnersOf(btBroadphaseProxy* proxy) const;
+    using btHashedOverlappingPairCache::findPair;
 
 private:
     /// Where the pairs of `proxy` are now in the pair array, lowest first.

@@ -9,6 +9,7 @@
 #include "engine/physics/internal/ContactFilter.h"
 #include "engine/physics/internal/MeshAlgorithm.h"
 #include "engine/physics/internal/PairCache.h"
+#include "engine/physics/internal/SimObject.h"
 #include "engine/scene/Time.h"
 
 namespace Rubbleyard {
@@ -22,6 +23,38 @@ constexpr float Converged = 0.003f;
 constexpr float SecondsToFallAsleep = 0.6f;
 /// The solver undoes a fifth of an overlap in each step, so this keeps things from parting faster than 2 m/s.
 constexpr float DeepestOverlap = 0.2f;
+/// A body that touches a resting one faster than this, in metres a second, wakes it. It is twice the speed below
+/// which a body counts as still, so that what merely lies on a resting body leaves it be.
+constexpr float StirringSpeed = 0.3f;
+/// A resting body that bears more than this many times its own weight wakes, so that it can give way under a load.
+constexpr float MostCarried = 4;
+
+/// Wakes the resting one of the two when the other runs into it, slides along it or weighs on it.
+void WakeIfStirred(btPersistentManifold& manifold) {
+    // A resting body is held as a static one, so that flag alone passes over most pairs.
+    if (manifold.getBody0()->isStaticObject() == manifold.getBody1()->isStaticObject()) return;
+    SimObject& a = SimObject::Of(*const_cast<btCollisionObject*>(manifold.getBody0()));
+    SimObject& b = SimObject::Of(*const_cast<btCollisionObject*>(manifold.getBody1()));
+    if (a.IsResting() == b.IsResting()) return;
+    SimObject& resting = a.IsResting() ? a : b;
+    const btRigidBody& mover = (a.IsResting() ? b : a).Body();
+    if (!mover.isActive() || mover.isStaticOrKinematicObject()) return;
+    // The impulses are those of the last step, which the solver starts from.
+    const float mostLoad =
+        MostCarried * resting.SolverMass() * resting.Body().getGravity().length() * Time::PhysicsStep;
+    float load = 0;
+    for (int index = 0; index < manifold.getNumContacts(); ++index) {
+        const btManifoldPoint& point = manifold.getContactPoint(index);
+        if (point.getDistance() > 0) continue;
+        load += point.getAppliedImpulse();
+        const btVector3& where = a.IsResting() ? point.getPositionWorldOnB() : point.getPositionWorldOnA();
+        if (load > mostLoad || mover.getVelocityInLocalPoint(where - mover.getCenterOfMassPosition()).length2() >
+                                   StirringSpeed * StirringSpeed) {
+            resting.Wake();
+            return;
+        }
+    }
+}
 
 bool LayersMeet(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
     return (a.m_collisionFilterGroup & b.m_collisionFilterMask) != 0;
@@ -43,6 +76,14 @@ private:
     /// Drag and tunnelling are seen to by us, and nothing reads the prediction.
     void predictUnconstraintMotion(btScalar /*step*/) override {}
     void createPredictiveContacts(btScalar /*step*/) override {}
+
+    /// Before the islands are made, so that a resting body that is run into moves in this very step.
+    void calculateSimulationIslands() override {
+        for (int i = 0; i < m_dispatcher1->getNumManifolds(); ++i) {
+            WakeIfStirred(*m_dispatcher1->getManifoldByIndexInternal(i));
+        }
+        btDiscreteDynamicsWorld::calculateSimulationIslands();
+    }
 
     void solveConstraints(btContactSolverInfo& info) override {
         for (int i = 0; i < m_dispatcher1->getNumManifolds(); ++i) {
@@ -106,11 +147,28 @@ void Simulation::Step() {
     if (wall > 0) meshSeconds += spent * std::min((MeshDispatcher::MeshSeconds() - meshStart) / wall, 1.0);
 }
 
+void Simulation::WakeTouching(btBroadphaseProxy& object) {
+    btManifoldArray manifolds;
+    for (btBroadphaseProxy* partner : machinery->pairs.PartnersOf(&object)) {
+        btCollisionObject& other = *static_cast<btCollisionObject*>(partner->m_clientObject);
+        const btBroadphasePair* pair = machinery->pairs.findPair(&object, partner);
+        if (other.isActive() || !pair || !pair->m_algorithm) continue;
+        manifolds.resize(0);
+        pair->m_algorithm->getAllContactManifolds(manifolds);
+        for (int i = 0; i < manifolds.size(); ++i) {
+            if (manifolds[i]->getNumContacts() == 0) continue;
+            SimObject::Of(other).Wake();
+            break;
+        }
+    }
+}
+
 void Simulation::WakeAround(const btBroadphaseProxy& object) {
     struct Waker final : btBroadphaseAabbCallback {
         const btBroadphaseProxy* around = nullptr;
         bool process(const btBroadphaseProxy* other) override {
-            if (LayersMeet(*around, *other) && !ObjectOf(*other).isActive()) ObjectOf(*other).activate();
+            if (!LayersMeet(*around, *other) || ObjectOf(*other).isActive()) return true;
+            SimObject::Of(*static_cast<btCollisionObject*>(other->m_clientObject)).Wake();
             return true;
         }
     } waker;

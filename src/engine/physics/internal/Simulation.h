@@ -18,6 +18,8 @@ public:
     void Step();
     /// Wakes the bodies that could be touching `object`.
     void WakeAround(const btBroadphaseProxy& object);
+    /// Wakes the bodies that touch `object`: those that may lose their footing when it goes.
+    void WakeTouching(btBroadphaseProxy& object);
     /// For the sweeps before a step, which forgets it.
     Neighbourhood& Neighbours() { return neighbours; }
 
