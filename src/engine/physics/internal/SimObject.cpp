@@ -82,13 +82,14 @@ void SimObject::Build(std::vector<Part> newParts, const RigidPose& pose, const D
     btCollisionShape& shape = MakeShapes(dynamic);
     body.setCollisionShape(&shape);
 
-    const float mass = dynamic ? std::max(dynamics.mass, LightestSolverMass) : 0;
+    mass = dynamic ? dynamics.mass : 0;
+    const float solverMass = dynamic ? std::max(mass, LightestSolverMass) : 0;
     btVector3 inertia(0, 0, 0);
     if (dynamic) {
-        shape.calculateLocalInertia(mass, inertia);
-        inertia.setMax(ToBullet(Vec3(mass * SmallestGyrationRadius * SmallestGyrationRadius)));
+        shape.calculateLocalInertia(solverMass, inertia);
+        inertia.setMax(ToBullet(Vec3(solverMass * SmallestGyrationRadius * SmallestGyrationRadius)));
     }
-    body.setMassProps(mass, inertia * dynamics.inertiaScale);
+    body.setMassProps(solverMass, inertia * dynamics.inertiaScale);
     body.setCollisionFlags(dynamic ? 0 : btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
     body.setWorldTransform(ToBullet(pose));
     body.setInterpolationWorldTransform(body.getWorldTransform());

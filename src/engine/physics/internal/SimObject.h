@@ -58,6 +58,8 @@ public:
     btRigidBody& Body() { return body; }
     const btRigidBody& Body() const { return body; }
     bool IsDynamic() const { return !body.isStaticOrKinematicObject(); }
+    /// The mass that forces act on, 0 for what they cannot move. The solver may be given more.
+    float Mass() const { return mass; }
     Simulation& Owner() const { return simulation; }
 
     /// What it had going into the last step.
@@ -71,6 +73,7 @@ private:
     std::vector<Part> parts;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     btRigidBody body;
+    float mass = 0;
 };
 
 }  // namespace Rubbleyard
