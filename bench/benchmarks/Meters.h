@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <ctime>
+#include <vector>
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -27,6 +30,12 @@ private:
 using ThreadWatch = Stopwatch<CLOCK_THREAD_CPUTIME_ID>;
 using ProcessWatch = Stopwatch<CLOCK_PROCESS_CPUTIME_ID>;
 using WallWatch = Stopwatch<CLOCK_MONOTONIC>;
+
+/// The least value that `share` of them do not exceed; there must be one at least.
+inline double Percentile(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    return values[static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size()))) - 1];
+}
 
 /// The most that the process has had resident so far.
 inline double PeakMegabytes() {

@@ -20,11 +20,6 @@ using Kelmora::VoxelObject;
 
 constexpr int FramesPerMinute = 3000;
 
-double Percentile(std::vector<double> values, double share) {
-    std::ranges::sort(values);
-    return values[static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size()))) - 1];
-}
-
 /// A frame's time is the processor time of the main thread, which holds the jobs that it does itself or spins for.
 /// `wall_p99_ms` also holds any sleep for a job, but means something only on a quiet machine. Of the frames' time,
 /// `step_share` is spent inside the physics library's step, `mesh_share` in our own contacts with meshes, which the

@@ -17,7 +17,7 @@ struct Collision {
     Vec3 normal;
     /// The other's velocity less the own, before the impact.
     Vec3 relativeVelocity;
-    /// What the step gave the own side, summed over the contacts.
+    /// What the step gave the own side, summed over the contacts, as the true masses would have.
     Vec3 impulse;
 
     /// The other body's object, or the other collider's when it has no body.

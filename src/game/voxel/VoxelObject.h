@@ -94,6 +94,9 @@ private:
         Vec3 normal;
         float overrideMax = NoOverride;
         FragmentCallback onFragments;
+        /// How far from the point a fragment's origin may lie. It goes with the hit, since the shared record that
+        /// notes it may be given a sibling's before this hit releases anything.
+        float reach = 0;
     };
 
     // VoxelObject.cpp

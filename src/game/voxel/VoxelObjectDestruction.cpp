@@ -93,6 +93,7 @@ void VoxelObject::RecordAndHit(Hit hit, float range) {
 void VoxelObject::ComputeCollision(Hit hit, float range) {
     if (!destructible || !meshFiler) return;
     destructionGS->maxVoxelDistance = range;
+    hit.reach = hit.overrideMax == NoOverride ? range : hit.overrideMax;
     if (debug) {
         Log::Info("Destruction entering with strength: {}, point: {}, normal: {}, overrideMax: {}", hit.strength,
                   Describe(hit.point), Describe(hit.normal), hit.overrideMax);
@@ -130,10 +131,9 @@ std::vector<FragmentCandidate> VoxelObject::AttachedFragments() const {
 }
 
 void VoxelObject::ReleaseFragments(std::span<const int> numbers, const Hit& hit) {
-    const float reach = hit.overrideMax == NoOverride ? destructionGS->maxVoxelDistance : hit.overrideMax;
     for (const int number : numbers) {
         const Vec3 origin = meshFiler->GetTransform().PointToWorld((*fragments)[number].origin);
-        if (DistanceSquared(origin, hit.point) > reach * reach) continue;
+        if (DistanceSquared(origin, hit.point) > hit.reach * hit.reach) continue;
         SceneObject* debris = ReleaseFragment(number);
         if (!debris) continue;
         if (debrisSpeed > 0) Scatter(debris->Require<RigidBody>(), hit.point, hit.normal, debrisSpeed);

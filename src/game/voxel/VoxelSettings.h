@@ -29,7 +29,8 @@ struct DestructionGeneralSettings {
     float collisionForce = 0.1f;
     /// A hit gives the object a body, if it has none.
     bool physicsOnCollision = false;
-    /// How far from a hit, in metres, a fragment's origin may lie. Every hit sets it to its own range.
+    /// The range of the latest hit on any object that shares the record, in metres. A hit itself reaches by the
+    /// range it came with.
     float maxVoxelDistance = 10;
 };
 

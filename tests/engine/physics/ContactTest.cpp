@@ -51,6 +51,25 @@ TEST_F(ContactTest, AContactReachesTheColliderAndItsBodyOnceWithTheVelocityFromB
     EXPECT_THAT(onRoot.impulse, IsNear({0, 40, 0}, 4));
 }
 
+TEST_F(ContactTest, TheImpulseAndVelocityOfAContactAreThoseOfTheTrueMasses) {
+    // The solver is given more than the mass of a light body; what a contact reports must not show it.
+    constexpr float Speed = 4;
+    AddGround();
+    for (const float mass : {0.1f, 5.0f}) {
+        SCOPED_TRACE(mass);
+        RigidBody& body = AddCrate({0, 0.6f, 0}, {.mass = mass, .useGravity = false}, Vec3(0.2f));
+        Witness& witness = body.Object().Add<Witness>();
+        body.SetVelocity({0, -Speed, 0});
+        RunSeconds(0.2f);
+
+        EXPECT_THAT(witness.heard, ElementsAre("hit Mesh"));
+        EXPECT_THAT(witness.relativeVelocity, IsNear({0, Speed, 0}, 0.01f));
+        EXPECT_THAT(witness.impulse, IsNear({0, mass * Speed, 0}, mass * Speed * 0.05f));
+        body.Object().Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(ContactTest, ListenersThatComeAndGoHearContactsThatHadBegunWithoutThem) {
     AddGround();
     RigidBody& crate = AddCrate({0, 0.5f, 0});

@@ -196,5 +196,39 @@ TEST_F(VoxelDestruction, HitsOnEveryFrameLoseNoVoxelAndDoubleNone) {
     EXPECT_FLOAT_EQ(length, 60);
 }
 
+using VoxelSiblings = VoxelTest;
+
+TEST_F(VoxelSiblings, EachReachesByItsOwnRangeThoughTheyShareTheirSettings) {
+    std::string text;
+    for (int cell = 0; cell < 10; ++cell) text += std::to_string(cell) + ";";
+    VoxelObject& first =
+        Make("Pair", VoxBytes::SolidModel({10, 1, 1}) + VoxBytes::SolidModel({10, 1, 1}) + VoxBytes::Placing({0, 1}),
+             {text});
+    // Spheres this small split the second model, which has no text, into single cells too.
+    constexpr float CellRadius = 0.5f;
+    first.destructionPFS->fragSphereRadiusMin = first.destructionPFS->fragSphereRadiusMax = CellRadius;
+    first.destructionGS->collisionStrength = 1;
+    Settle();
+    VoxelObject& second = FindObject("Pair submodel 2")->Require<VoxelObject>();
+    const auto hit = [](VoxelObject& voxels, int x, int count, float range) {
+        constexpr float StrengthOfOneFragment = CellRadius;
+        voxels.AddDestruction((static_cast<float>(count) + 0.5f) * StrengthOfOneFragment, CellOf(voxels, x), {}, range);
+    };
+
+    // In either order the later hit writes its range into the shared record before either releases anything.
+    hit(first, 0, 1000, 0.5f);
+    hit(second, 0, 3, 100);
+    RunFrames();
+    EXPECT_EQ(Cells(first), ".#########");
+    EXPECT_EQ(Cells(second), "...#######");
+    EXPECT_EQ(first.destructionGS->maxVoxelDistance, 100);
+
+    hit(second, 9, 1000, 0.5f);
+    hit(first, 9, 3, 100);
+    RunFrames();
+    EXPECT_EQ(Cells(first), ".######...");
+    EXPECT_EQ(Cells(second), "...######.");
+}
+
 }  // namespace
 }  // namespace Rubbleyard::Kelmora

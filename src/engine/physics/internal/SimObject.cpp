@@ -104,7 +104,8 @@ void SimObject::Build(std::vector<Part> newParts, const RigidPose& pose, const D
     btCollisionShape& shape = MakeShapes(dynamic);
     body.setCollisionShape(&shape);
 
-    solverMass = dynamic ? std::max(dynamics.mass, LightestSolverMass) : 0;
+    mass = dynamic ? dynamics.mass : 0;
+    solverMass = dynamic ? std::max(mass, LightestSolverMass) : 0;
     btVector3 inertia(0, 0, 0);
     if (dynamic) {
         shape.calculateLocalInertia(solverMass, inertia);

@@ -77,6 +77,8 @@ public:
     const btRigidBody& Body() const { return body; }
     /// Forces move it, even while it rests.
     bool IsDynamic() const { return dynamic; }
+    /// The mass that forces act on, 0 for what they cannot move. The solver may be given more.
+    float Mass() const { return mass; }
     Simulation& Owner() const { return simulation; }
 
     /// What it had going into the last step.
@@ -96,6 +98,7 @@ private:
     std::vector<Part> parts;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     btRigidBody body;
+    float mass = 0;
 };
 
 }  // namespace Rubbleyard

@@ -35,6 +35,20 @@ void DropRepeats(std::vector<Pair>& sorted) {
     sorted.erase(std::ranges::unique(sorted, {}, &TouchingPair::ids).begin(), sorted.end());
 }
 
+/// A resting body stands in for the ground beneath it, as it does for the solver.
+float InverseMass(const SimObject& object) {
+    return object.IsDynamic() && !object.IsResting() ? 1 / object.Mass() : 0;
+}
+
+/// The solver's impulses go with the pair's reduced mass, 1 / (1/m1 + 1/m2), but it is given more than the true mass
+/// of a light body. This is the part of them that the true masses would have taken; what cannot move counts as
+/// infinitely heavy. It is exactly 1 when neither side is light.
+float TrueShare(const SimObject& a, const SimObject& b) {
+    const float solverInverse = a.Body().getInvMass() + b.Body().getInvMass();
+    const float trueInverse = InverseMass(a) + InverseMass(b);
+    return solverInverse == trueInverse || trueInverse == 0 ? 1 : solverInverse / trueInverse;
+}
+
 bool HearsCollisions(const ColliderProxy& proxy) {
     return proxy.collider.Object().Listens(Hook::Collision) ||
            (proxy.body && proxy.body->owner.Object().Listens(Hook::Collision));
@@ -108,7 +122,8 @@ void ContactReporter::Collect(btDispatcher& dispatcher) {
         const float side = aIsOlder ? 1 : -1;
         patches.push_back({ids, aIsOlder ? &a : &b, aIsOlder ? &b : &a, FromBullet(deepest->getPositionWorldOnB()),
                            FromBullet(deepest->m_normalWorldOnB) * side,
-                           (objectB.entryVelocity - objectA.entryVelocity) * side, impulse * side});
+                           (objectB.entryVelocity - objectA.entryVelocity) * side,
+                           impulse * (TrueShare(objectA, objectB) * side)});
     }
     MergePatches();
 }
