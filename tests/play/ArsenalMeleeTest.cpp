@@ -158,6 +158,38 @@ TEST_F(Arsenal, ATapLeavesAMeleeWeaponHarmlessAndADragSwingsIt) {
     }
 }
 
+TEST_F(Arsenal, AHammerThatACharacterTakesFromTheFingerStopsCuttingAndStaysInItsHand) {
+    StartPlaying({.scene = Scenes::ProvingGround});
+    const RagdollDrag& fetcher = SpawnCharacter("Builder", Ahead(3.5f, 1.5f));
+    const SceneObject& hammer = Spawn("Hammer", Ahead(3, -1));
+    Wait(1);
+    const auto& weapon = hammer.Require<MeleeWeaponeController>();
+    const TPSWeaponeController& hand = *fetcher.m_tpsweaponeController;
+
+    // Held high, out of the way of the one who comes for it.
+    LookAt(CenterOf(hammer) + Axis::Up * 1.6f);
+    FingerDown(CenterOf(hammer));
+    Wait(0.2f);
+    FingerSlide(CenterOf(hammer) + Axis::Up * 3.2f, 0.4f);
+    ASSERT_TRUE(weapon.attackDetector->isActive) << "a dragged hammer cuts";
+    Wait(0.5f);
+    Screenshot("melee-hammer-held-up");
+    Tap("Fight");
+    WaitUntil([&] { return static_cast<bool>(weapon.holder); }, 6);
+    ASSERT_EQ(hand.currentWeapone.Get(), &weapon);
+    RunFrames(2);
+    EXPECT_FALSE(weapon.attackDetector->isActive) << "the drag is over once the character has it";
+
+    FingerUp();
+    RunFrames(2);
+    EXPECT_EQ(hand.currentWeapone.Get(), &weapon);
+    EXPECT_TRUE(weapon.holder);
+    EXPECT_EQ(weapon.controlMode, ControlMode::TPS);
+    EXPECT_EQ(hammer.Parent(), &hand.rightHandtransormStable->Object());
+    EXPECT_FALSE(weapon.attackDetector->isActive);
+    Screenshot("melee-hammer-taken-from-finger");
+}
+
 TEST_F(Arsenal, TheSaberCutsAMelonIntoClosedPiecesAndCutsThoseAgain) {
     StartPlaying();
     const SceneObject& melon = *Ref(FindObject("Watermelon"));
