@@ -81,7 +81,8 @@ TEST_F(Arsenal, APossessedCharacterHitsWithEachMeleeWeaponButNeverItself) {
     for (const char* name : MeleeWeapons) {
         SCOPED_TRACE(name);
         StartPlaying({.scene = Scenes::ProvingGround});
-        const std::array places{Ahead(4.5f, -1), Ahead(3.5f, 2), Ahead(2)};
+        // The blows send the victim down the lane between the two reward stands, which would arm the fighter.
+        const std::array places{Ahead(4.5f), Ahead(3.5f, 2), Ahead(2)};
         const RagdollDrag& victim = SpawnCharacter("Zombie", places[0]);
         const SceneObject& weapon = Spawn(name, places[1]);
         const RagdollDrag& fighter = SpawnCharacter("Builder", places[2]);
@@ -102,6 +103,7 @@ TEST_F(Arsenal, APossessedCharacterHitsWithEachMeleeWeaponButNeverItself) {
         WaitUntil([&] { return VoxelsIn(victim.Object()) < wholeVictim; }, 3);
         Screenshot(ShotName(name, "third-person"));
         Wait(1);
+        EXPECT_EQ(fighter.m_tpsweaponeController->currentWeapone.Get(), &weapon.Require<WeaponController>());
         EXPECT_EQ(VoxelsIn(fighter.Object()), wholeFighter);
         FingerUp();
         Quit();
