@@ -8,6 +8,7 @@
 #include "game/characters/TPSWeaponeController.h"
 #include "game/player/HealthManager.h"
 #include "game/sandbox/SpawnObjectManager.h"
+#include "game/weapons/melee/MeleeWeaponeController.h"
 #include "play/PlayTest.h"
 
 namespace Rubbleyard {
@@ -61,6 +62,23 @@ TEST_F(AiRules, WeaponSearchSkipsExplosivesAndWhatIsHeldOrFar) {
     far.Require<IBotPickup>().BotPickUp(ai);
     EXPECT_EQ(ai.tpsWpControler->currentWeapone.Get(), &near);
     EXPECT_EQ(ai.FindWeaponeInrange(), &far);
+}
+
+TEST_F(AiRules, AHammerTakenFromTheFingerAsItLiftsStaysInTheHandAndCutsNoMore) {
+    HumanAiController& ai = AddAi(Ahead(2, 3));
+    auto& hammer = Drop(Melee::Hammer(), Ahead(3)).Require<MeleeWeaponeController>();
+    Wait(1);
+    FingerDown(CenterOf(hammer.Object()));
+    Wait(0.3f);
+    ASSERT_TRUE(hammer.attackDetector->isActive);
+
+    // Between two frames, so that the finger's release comes before the grab hears of it.
+    hammer.Require<IBotPickup>().BotPickUp(ai);
+    FingerUp();
+    EXPECT_EQ(ai.tpsWpControler->currentWeapone.Get(), &hammer);
+    EXPECT_TRUE(hammer.holder);
+    EXPECT_FALSE(hammer.igroneColliders.empty()) << "it was not released";
+    EXPECT_FALSE(hammer.attackDetector->isActive);
 }
 
 TEST_F(AiRules, SpawnedInBattleItFetchesAHammerAndBeatsThePlayer) {

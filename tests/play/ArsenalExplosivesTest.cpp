@@ -227,6 +227,9 @@ TEST_F(Arsenal, EachExplosiveSetOffFromItsMenuHurtsAWallAPropAndACharacter) {
         ASSERT_FALSE(IsHurt(wall) || IsHurt(crate));
         Select(*explosive);
         EXPECT_EQ(IsVisible("PickUp"), explosive->Get<ThrownExplosive>() != nullptr);
+        std::string shot = "explosive-menu-" + name;
+        std::ranges::replace(shot, ' ', '-');
+        Screenshot(shot);
         Tap("Use");
         WaitUntil([&] { return !explosive; });
         Wait(0.2f);

@@ -83,7 +83,8 @@ TEST_F(Arsenal, APossessedCharacterHitsWithEachMeleeWeaponButNeverItself) {
     for (const char* name : MeleeWeapons) {
         SCOPED_TRACE(name);
         StartPlaying({.scene = Scenes::ProvingGround});
-        const std::array places{Ahead(4.5f, -1), Ahead(3.5f, 2), Ahead(2)};
+        // The blows send the victim down the lane between the two reward stands, which would arm the fighter.
+        const std::array places{Ahead(4.5f), Ahead(3.5f, 2), Ahead(2)};
         const RagdollDrag& victim = SpawnCharacter("Zombie", places[0]);
         const SceneObject& weapon = Spawn(name, places[1]);
         const RagdollDrag& fighter = SpawnCharacter("Builder", places[2]);
@@ -104,6 +105,7 @@ TEST_F(Arsenal, APossessedCharacterHitsWithEachMeleeWeaponButNeverItself) {
         WaitUntil([&] { return VoxelsIn(victim.Object()) < wholeVictim; }, 3);
         Screenshot(ShotName(name, "third-person"));
         Wait(1);
+        EXPECT_EQ(fighter.m_tpsweaponeController->currentWeapone.Get(), &weapon.Require<WeaponController>());
         EXPECT_EQ(VoxelsIn(fighter.Object()), wholeFighter);
         FingerUp();
         Quit();
@@ -158,6 +160,38 @@ TEST_F(Arsenal, ATapLeavesAMeleeWeaponHarmlessAndADragSwingsIt) {
         Screenshot(ShotName(name, "dragged"));
         Quit();
     }
+}
+
+TEST_F(Arsenal, AHammerThatACharacterTakesFromTheFingerStopsCuttingAndStaysInItsHand) {
+    StartPlaying({.scene = Scenes::ProvingGround});
+    const RagdollDrag& fetcher = SpawnCharacter("Builder", Ahead(3.5f, 1.5f));
+    const SceneObject& hammer = Spawn("Hammer", Ahead(3, -1));
+    Wait(1);
+    const auto& weapon = hammer.Require<MeleeWeaponeController>();
+    const TPSWeaponeController& hand = *fetcher.m_tpsweaponeController;
+
+    // Held high, out of the way of the one who comes for it.
+    LookAt(CenterOf(hammer) + Axis::Up * 1.6f);
+    FingerDown(CenterOf(hammer));
+    Wait(0.2f);
+    FingerSlide(CenterOf(hammer) + Axis::Up * 3.2f, 0.4f);
+    ASSERT_TRUE(weapon.attackDetector->isActive) << "a dragged hammer cuts";
+    Wait(0.5f);
+    Screenshot("melee-hammer-held-up");
+    Tap("Fight");
+    WaitUntil([&] { return static_cast<bool>(weapon.holder); }, 6);
+    ASSERT_EQ(hand.currentWeapone.Get(), &weapon);
+    RunFrames(2);
+    EXPECT_FALSE(weapon.attackDetector->isActive) << "the drag is over once the character has it";
+
+    FingerUp();
+    RunFrames(2);
+    EXPECT_EQ(hand.currentWeapone.Get(), &weapon);
+    EXPECT_TRUE(weapon.holder);
+    EXPECT_EQ(weapon.controlMode, ControlMode::TPS);
+    EXPECT_EQ(hammer.Parent(), &hand.rightHandtransormStable->Object());
+    EXPECT_FALSE(weapon.attackDetector->isActive);
+    Screenshot("melee-hammer-taken-from-finger");
 }
 
 TEST_F(Arsenal, TheSaberCutsAMelonIntoClosedPiecesAndCutsThoseAgain) {

@@ -123,6 +123,8 @@ TEST_F(Destruction, ABuildingComesLooseOnlyBelowThirtyPercent) {
         if (shot == 2) Screenshot("destruction-ruin");
         // A rocket may fly past a thin remnant, so a miss is followed by a shot into the middle.
         const bool missed = std::exchange(voxelsBefore, shop.GetVoxelCount()) == shop.GetVoxelCount();
+        // A passer-by who walks into a reward stand puts the stand's weapon into the player's hand instead.
+        if (HeldWeapon() != &launcher) PickUp(launcher.Object());
         LookAt(CellNearest(shop, missed ? shop.meshFiler->WorldBounds().Center() : foot));
         WaitUntil([&] { return IsLoaded(launcher); });
         Tap("Attack");

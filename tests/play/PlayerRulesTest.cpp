@@ -180,6 +180,40 @@ TEST_F(PlayerRules, APickupAsksOnceForACrowdAndPaysOnce) {
     EXPECT_EQ(FindComponents<WeaponController>().size(), weapons + 1);
 }
 
+TEST_F(PlayerRules, APickupAsksOnceForEachWalkInWhoseLimbsStepOutAndBackIn) {
+    HeldRequests& ads = HoldRewards();
+    const Ref stand = FindComponents<RewardPickupItem>().at(1);
+    const Vec3 inside = stand->GetTransform().Position() + Axis::Up;
+    const Vec3 outside = inside + Axis::Right * 3.0f;
+    std::vector<Ref<SceneObject>> limbs;
+    for (int limb = 0; limb < 2; ++limb) {
+        SceneObject& body = SceneObject::Create("limb", outside);
+        body.SetTag(Tags::Character);
+        body.Add<SphereCollider>(0.2f);
+        body.Add<RigidBody>(RigidBodyDesc{.kinematic = true});
+        limbs.emplace_back(body);
+    }
+    const auto step = [&](const Ref<SceneObject>& limb, const Vec3& to) {
+        limb->GetTransform().SetPosition(to);
+        RunFrames(2);
+    };
+
+    step(limbs[0], inside);
+    step(limbs[1], inside);
+    step(limbs[0], outside);
+    step(limbs[1], outside);
+    step(limbs[1], inside);
+    EXPECT_EQ(ads.requests.size(), 1) << "the first answer is still awaited";
+
+    ads.requests.at(0)(false);
+    step(limbs[1], outside);
+    step(limbs[0], inside);
+    ASSERT_EQ(ads.requests.size(), 2) << "a refusal leaves the stand, and a new walk-in asks again";
+    ads.requests.at(1)(true);
+    RunFrames();
+    EXPECT_FALSE(stand);
+}
+
 TEST_F(PlayerRules, TheActivityFormsOfThePanelsWorkAsTheDirectOnesDo) {
     MainNavigationController::Instance()->ShowActivities(std::string(Hud::SpawnActivity));
     WaitFor("Guns");

@@ -5,6 +5,8 @@
 #include "engine/host/Host.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/characters/HumanAiController.h"
+#include "game/characters/RagdollDrag.h"
 #include "game/sandbox/RewardPickupItem.h"
 #include "game/weapons/GunController.h"
 #include "play/PlayTest.h"
@@ -183,6 +185,36 @@ TEST_F(Sandbox, TakesPickupsByTapAndByWalkingIn) {
     EXPECT_FALSE(rewarded);
     EXPECT_EQ(HeldWeapon()->Object().Name(), prize);
     EXPECT_THAT(Use<Host>().Toasts(), testing::ElementsAre("Reward success"));
+}
+
+TEST_F(Sandbox, ACharacterWhoWalksIntoAStandArmsThePlayer) {
+    StartPlaying();
+    const std::vector<RewardPickupItem*> stands = FindComponents<RewardPickupItem>();
+    const Ref rewarded = stands.at(1);
+    const std::string prize(rewarded->PickupItem.Name());
+    const Vec3 place = rewarded->GetTransform().Position();
+    WalkTo(place, 3.2f);
+    const std::string before(HeldWeapon()->Object().Name());
+    ASSERT_NE(before, prize);
+
+    // The character goes for the hammer, straight through the stand. Both are spawned within reach, and a tap on
+    // either misses the stand.
+    const Vec3 toStand = Horizontal(place - Feet());
+    const Vec3 across = Normalized(Vec3(toStand.z, 0, -toStand.x)) * 2.0f;
+    Tap("Fight");
+    Spawn("Hammer", place + across);
+    const Ref character = Spawn("Builder", place - across).Require<HumanAiController>();
+    const auto inside = [&] { return Distance(Horizontal(character->GetTransform().Position()), Horizontal(place)); };
+    WaitUntil([&] { return !rewarded || inside() < 1.5f; }, 4);
+    ASSERT_TRUE(rewarded);
+    EXPECT_EQ(HeldWeapon()->Object().Name(), before);
+    Screenshot("sandbox-stand-approached");
+    WaitUntil([&] { return !rewarded; }, 1);
+    Screenshot("sandbox-stand-walked-into");
+    EXPECT_EQ(HeldWeapon()->Object().Name(), prize);
+    EXPECT_THAT(Use<Host>().Toasts(), testing::ElementsAre("Reward success"));
+    EXPECT_GT(Distance(Feet(), place), 2.5f) << "the player stayed away";
+    EXPECT_EQ(FindComponents<RewardPickupItem>().size(), stands.size() - 1);
 }
 
 TEST_F(Sandbox, UsesAGunFromItsMenuUntilAnAttackClosesThat) {

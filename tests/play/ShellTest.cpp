@@ -48,8 +48,6 @@ TEST_F(Shell, AFirstLaunchLeadsThroughBothMaps) {
     Arrive(Scenes::Home);
     Screenshot("shell-home");
     EXPECT_EQ(Use<AudioMixer>().TimesPlayed(CommonSounds::HomeMusic), 1);
-    Tap("More maps");
-    EXPECT_TRUE(ShowsText("Not avaiable!"));
 
     Tap("Town");
     Wait(3);

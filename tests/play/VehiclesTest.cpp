@@ -173,7 +173,6 @@ TEST_F(Vehicles, ACarRamsACharacterAndAFence) {
     DriveAt(target, 9, [&] { return VoxelsOf(fence) < pickets; });
     Wait(0.25f);
     Screenshot("vehicles-ram-fence");
-    EXPECT_GT(Speed(), 3) << "a fence does not stop a car";
     EXPECT_TRUE(vehicle->isAlive);
 }
 

@@ -91,7 +91,13 @@ HumanBones AddHumanBody(RagdollDrag& character, std::string_view look) {
 }
 
 RagdollDesc HumanRagdoll(const HumanBones& bones, Animator& animator, LayerMask ground) {
-    RagdollDesc ragdoll{.animator = animator, .chest = Body, .head = Head, .limbLayer = Layers::Limb, .ground = ground};
+    // The limbs are what walks into a reward stand, and the stand hands out to anyone tagged as a character.
+    RagdollDesc ragdoll{.animator = animator,
+                        .chest = Body,
+                        .head = Head,
+                        .limbLayer = Layers::Limb,
+                        .limbTag = Tags::Character,
+                        .ground = ground};
     for (std::size_t i = 0; i < BoneCount; ++i) {
         const BoneShape& shape = Bones[i];
         ragdoll.limbs.push_back({.bone = bones[i]->GetTransform(),

@@ -12,17 +12,24 @@ constexpr Vec2 MenuSize{360, 128};
 constexpr float Padding = 10;
 constexpr float TitleHeight = 32;
 constexpr float ActionHeight = 72;
+constexpr Vec2 CloseSize{Theme::Target, ActionHeight};
+constexpr Vec2 RowSize{MenuSize.x - CloseSize.x - 2 * Padding, ActionHeight};
 
-/// A row of up to two actions, the first of which is the main one.
+/// A row of up to two actions, the first of which is the main one. Those that a menu hides leave no gap.
 class Actions {
 public:
-    explicit Actions(SceneObject& menuRoot, int count) : root(SetBox(menuRoot, UiBox::Fill())), total(count) {}
+    explicit Actions(SceneObject& menuRoot, int count)
+        : root(SetBox(menuRoot, UiBox::Fill(Padding / 2, 0, Padding / 2, 0))) {
+        auto& row = root.Add<GridLayout>();
+        row.cellSize = {RowSize.x / static_cast<float>(count) - Padding, ActionHeight};
+        row.spacing = {Padding, 0};
+        row.columns = GridLayout::OneRow;
+        row.alignment = Anchor::Left;
+    }
 
     ButtonClick& Add(std::string name, Sprite icon, std::string text) {
-        const bool main = added == 0;
-        const float left = static_cast<float>(added++) / static_cast<float>(total);
-        const UiBox box{{left, 0}, {left + 1 / static_cast<float>(total), 1}, {}, {-Padding, 0}};
-        return Ui::Clickable(Ui::AddTileButton(root, std::move(name), box,
+        const bool main = added++ == 0;
+        return Ui::Clickable(Ui::AddTileButton(root, std::move(name), {},
                                                {.icon = std::move(icon),
                                                 .text = std::move(text),
                                                 .look = main ? Ui::ButtonLook::Accent : Ui::ButtonLook::Raised,
@@ -33,7 +40,6 @@ public:
 
 private:
     SceneObject& root;
-    int total;
     int added = 0;
 };
 
@@ -78,12 +84,10 @@ void MakeActionMenu(SceneObject& root, InteractiveMenu& menu) {
     menu.title = Ui::AddLabel(root, "Title", UiBox::Row(Padding / 2, TitleHeight, Padding),
                               {.size = 22, .style = FontStyle::Bold});
 
-    const Vec2 closeSize(Theme::Target, ActionHeight);
-    const Vec2 rowSize(MenuSize.x - closeSize.x - 2 * Padding, ActionHeight);
     menu.showTransform =
-        Ui::AddGroup(root, "Actions", UiBox::Inside(Anchor::BottomLeft, {Padding / 2, Padding}, rowSize));
+        Ui::AddGroup(root, "Actions", UiBox::Inside(Anchor::BottomLeft, {Padding / 2, Padding}, RowSize));
     ButtonClick& close = Ui::Clickable(Ui::AddTileButton(
-        root, "CloseMenu", UiBox::Inside(Anchor::BottomRight, Vec2(Padding), closeSize),
+        root, "CloseMenu", UiBox::Inside(Anchor::BottomRight, Vec2(Padding), CloseSize),
         {.icon = Icons::Close, .text = "Close", .look = Ui::ButtonLook::Raised, .keys = {Key::Escape}}));
     close.onClick.Add(close, [&menu] { menu.ClosePopup(); });
 }

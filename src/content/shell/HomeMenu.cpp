@@ -52,13 +52,6 @@ void AddSceneCard(HomeScene& home, SceneObject& page, const CardDesc& desc) {
     button.onClick.Add(home, [&home, scene = desc.scene] { home.Play(scene); });
 }
 
-void AddLockedCard(HomeScene& home, SceneObject& page) {
-    UiImage& picture = AddCard(page, {"More maps", "Still under construction"});
-    picture.color = Theme::Raised;
-    Ui::AddImage(picture.Object(), "Lock", UiBox::Centered(Vec2(64)), Icons::Lock, Theme::TextMuted);
-    picture.Object().Parent()->Add<ButtonClick>().onClick.Add(home, &HomeScene::LogNotAvaiable);
-}
-
 /// Returns the tab's page.
 SceneObject& AddTab(HomeScene& home, SceneObject& tabs, const std::string& text, const Sprite& icon) {
     UiButton& face = Ui::AddTextButton(tabs, text, {}, {.icon = icon, .text = text});
@@ -109,7 +102,6 @@ void AddTabs(HomeScene& home) {
     AddSceneCard(home, maps, {"Town", "Shops, a farm and a factory", "Town", Scenes::Town});
     AddSceneCard(home, maps,
                  {"Proving ground", "Ramps, targets and test walls", "ProvingGround", Scenes::ProvingGround});
-    AddLockedCard(home, maps);
 
     SceneObject& demos = AddCardRow(AddTab(home, tabs, "Demos", Icons::Lab));
     AddSceneCard(home, demos, {"Voxel demo", "See how things come apart", "VoxelDemo", Scenes::VoxelDemo});

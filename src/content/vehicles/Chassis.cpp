@@ -2,7 +2,6 @@
 
 #include "content/effects/Effects.h"
 #include "content/effects/Explosions.h"
-#include "content/vehicles/Momentum.h"
 #include "content/voxels/Breakable.h"
 #include "content/voxels/PlainModel.h"
 #include "engine/render/VirtualCamera.h"
@@ -100,7 +99,6 @@ VarduneCarController& BuildChassis(VoxelVehicle& vehicle, const ChassisDesc& des
     InteractiveCollider& body = MakeHardBody(root, {desc.model, desc.level, desc.mass});
     body.collisionScale = CrashDamage;
     ShapeColliders(root, info);
-    root.Add<Momentum>();
 
     vehicle.objectName = desc.model;
     vehicle.interact = Interaction::Car;

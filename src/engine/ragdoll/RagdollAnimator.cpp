@@ -28,6 +28,7 @@ void RagdollAnimator::BuildLimbs(SceneObject& limbHolder) {
     for (const LimbDesc& desc : settings.limbs) {
         RagdollLimb& limb = RagdollLimb::Build(limbHolder, desc, limbs.empty() ? nullptr : limbs.at(desc.parent).Get());
         limb.owner = this;
+        limb.Object().SetTag(settings.limbTag);
         limb.index = limbs.size();
         limbs.emplace_back(limb);
     }

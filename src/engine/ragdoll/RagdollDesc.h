@@ -27,6 +27,8 @@ struct RagdollDesc {
     std::size_t chest = 0;
     std::size_t head = 0;
     Layer limbLayer = Layers::Default;
+    /// Carried by every limb, so that what a limb runs into can tell what kind of body it belongs to.
+    Tag limbTag = Tags::Untagged;
     /// What the owner is set down on while it follows its fallen body.
     LayerMask ground;
 };

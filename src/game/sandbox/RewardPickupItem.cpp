@@ -16,7 +16,7 @@ void RewardPickupItem::OnTriggerEnter(Collider& other) {
     if (!other.HasTag(Tags::Character)) return;
     std::erase_if(visitors, [](const Ref<Collider>& visitor) { return !visitor || !visitor->IsRunning(); });
     visitors.emplace_back(other);
-    if (visitors.size() == 1) AskForReward();
+    if (visitors.size() == 1 && rewardsAwaited == 0) AskForReward();
 }
 
 void RewardPickupItem::OnTriggerExit(Collider& other) {
@@ -34,8 +34,11 @@ void RewardPickupItem::HandOut() {
 
 void RewardPickupItem::AskForReward() {
     if (Object().IsDoomed()) return;
+    ++rewardsAwaited;
     AdManager::Instance()->ShowReward([self = Ref(this)](bool success) {
-        if (self && !self->Object().IsDoomed()) self->OnRewardResult(success);
+        if (!self) return;
+        --self->rewardsAwaited;
+        if (!self->Object().IsDoomed()) self->OnRewardResult(success);
     });
 }
 

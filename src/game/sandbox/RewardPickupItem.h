@@ -28,8 +28,10 @@ private:
     void AskForReward();
     void OnRewardResult(bool success);
 
-    /// Only the first of those inside asks for the reward.
+    /// Only the first of those inside asks for the reward: a character comes in limb by limb.
     ColliderList visitors;
+    /// Rewards asked for and not yet answered. A walk that leaves and comes back meanwhile asks no second time.
+    int rewardsAwaited = 0;
 };
 
 }  // namespace Rubbleyard

@@ -70,9 +70,9 @@ void TouchInteractiveManager::OnTouchDown(Vec2 pos) {
 }
 
 void TouchInteractiveManager::OnUpdate() {
-    // A weapon that a character snatches from the finger is the character's.
+    // A weapon that a character snatches from the finger is the character's: the drag ends here.
     if (currentHoldingWpController && currentHoldingWpController->holder) {
-        holdingObject = nullptr;
+        LetGoOfObject();
         std::exchange(currentHoldingWpController, nullptr)->isAttackHolding = false;
     }
     if (!isDragging()) {
@@ -136,15 +136,20 @@ Vec3 TouchInteractiveManager::GetPoitingScreenRayPosition(const Vec2& poitingPos
     return hit ? hit->point : ray.PointAt(AimDistance);
 }
 
-void TouchInteractiveManager::OnTouchUp() {
-    if (SpawnObjectBehavior* object = std::exchange(holdingObject, nullptr).Get()) {
-        if (auto* melee = object->Get<MeleeWeaponeController>()) {
-            // A mere tap began no attack, and ending one would set the hammer's storm off.
-            if (isHolding) melee->TpsAttackEnd();
-            melee->Release();
-        }
-        object->OnUnSlected();
+void TouchInteractiveManager::LetGoOfObject() {
+    SpawnObjectBehavior* object = std::exchange(holdingObject, nullptr).Get();
+    if (!object) return;
+    if (auto* melee = object->Get<MeleeWeaponeController>()) {
+        // A mere tap began no attack, and ending one would set the hammer's storm off.
+        if (isHolding) melee->TpsAttackEnd();
+        // Releasing a weapon that a character has taken meanwhile would loosen it in that character's hand.
+        if (!melee->holder) melee->Release();
     }
+    object->OnUnSlected();
+}
+
+void TouchInteractiveManager::OnTouchUp() {
+    LetGoOfObject();
     if (RagdollDrag::Dragger* limb = std::exchange(characterDragger, nullptr).Get()) limb->EndDragging();
     WeaponController* weapon = std::exchange(currentHoldingWpController, nullptr).Get();
     if (weapon && weapon->IsDragControllable) weapon->SetUnAttack();

@@ -51,6 +51,8 @@ private:
     void Drag();
     void AimDraggedWeapon(WeaponController& weapon);
     void RealeseObject() { holdJoint->Connect(nullptr); }
+    /// Ends the grab of a spawned object, and the attack that its drag began.
+    void LetGoOfObject();
     /// False when the tap is left for spawning.
     bool SelectAround(const RayHit& tapped);
     static void Select(InteractionObject& object);
