@@ -44,7 +44,9 @@ fuzz() {
 # ints N...: each number as four bytes, the least significant first.
 ints() {
     local n
-    for n; do printf "$(printf '\\x%02x' $((n & 255)) $((n >> 8 & 255)) $((n >> 16 & 255)) $((n >> 24 & 255)))"; done
+    for n; do
+        printf '%b' "$(printf '\\x%02x' $((n & 255)) $((n >> 8 & 255)) $((n >> 16 & 255)) $((n >> 24 & 255)))"
+    done
 }
 
 # model LAYERS: a file that places one model of 256 by 256 by LAYERS cells with a single voxel.
@@ -72,11 +74,14 @@ seed() {
     model 65 >"$out/corpus/Vox/over-budget.vox"
     cp "$models"/*.txt "$out/corpus/FragmentText"
     local preferences=$out/corpus/Preferences
-    echo '{"count": 3, "lowest": -2147483648, "text": "caf\u00e9\n"}' >"$preferences/seed.json"
+    printf '%s\n' '{"count": 3, "lowest": -2147483648, "text": "caf\u00e9\n"}' >"$preferences/seed.json"
     printf '{"a": 1}\0{"b": 2}' >"$preferences/nul.json"
     head -c "$maxLength" /dev/zero | tr '\0' '[' >"$preferences/deep.json"
-    { echo '{'; for key in $(seq 3000); do echo "\"key $key\": $key, \"text $key\": \"\\u00e9 $key\","; done; echo '"end": 0}'; } \
-        >"$preferences/large.json"
+    {
+        echo '{'
+        for key in $(seq 3000); do echo "\"key $key\": $key, \"text $key\": \"\\u00e9 $key\","; done
+        echo '"end": 0}'
+    } >"$preferences/large.json"
 }
 
 # coverage NAME: runs the corpus through a harness that counts lines, and reports them for the reader's sources.
