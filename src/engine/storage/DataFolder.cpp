@@ -14,12 +14,14 @@ std::optional<std::string> DataFolder::UserPath(const std::string& application) 
     return path.get();
 }
 
-std::optional<std::string> DataFolder::ReadText(std::string_view path) const {
-    return folder ? folder->ReadText(path) : std::nullopt;
+std::optional<std::string> DataFolder::ReadText(std::string_view path, std::uintmax_t sizeLimit) const {
+    return folder ? folder->ReadText(path, sizeLimit) : std::nullopt;
 }
 
-void DataFolder::Write(std::string_view path, std::string_view content) {
-    if (folder && !folder->Write(path, content)) WarnOnce();
+bool DataFolder::Write(std::string_view path, std::string_view content) {
+    if (!folder || folder->Write(path, content)) return true;
+    WarnOnce();
+    return false;
 }
 
 void DataFolder::Append(std::string_view path, std::string_view content) {

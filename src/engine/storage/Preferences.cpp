@@ -8,13 +8,24 @@
 namespace Rubbleyard {
 
 Preferences::Preferences() : folder(Use<DataFolder>()) {
+    folder.RemoveStaleTemporaries(FileName);
     if (!folder.Exists(FileName)) return;
-    if (auto stored = ParsePreferences(folder.ReadText(FileName).value_or(""))) {
+    if (auto stored = Load()) {
         table = std::move(*stored);
         return;
     }
     Log::Warning("{} is damaged; it is set aside as {} and the defaults apply.", FileName, DamagedFileName);
     folder.Rename(FileName, DamagedFileName);
+}
+
+std::optional<PreferenceTable> Preferences::Load() const {
+    try {
+        const std::optional<std::string> text = folder.ReadText(FileName, MaxFileSize);
+        return text ? ParsePreferences(*text) : std::nullopt;
+    } catch (const std::exception&) {
+        // Out of memory above all: a file that cannot be read now will not be read on the next launch either.
+        return std::nullopt;
+    }
 }
 
 Preferences::~Preferences() {
@@ -47,7 +58,8 @@ void Preferences::Remove(std::string_view key) {
 }
 
 void Preferences::Save() {
-    if (std::exchange(changed, false)) folder.Write(FileName, FormatPreferences(table));
+    // A failed write keeps the changes pending, so that they are written once there is room again.
+    if (changed && folder.Write(FileName, FormatPreferences(table))) changed = false;
 }
 
 }  // namespace Rubbleyard

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,11 +13,14 @@ namespace Rubbleyard {
 class DataFolder;
 
 /// Named integers and strings that last from one run to the next, reached as `Use<Preferences>()`.
-/// Changes reach the data folder by the end of their frame. A damaged file is set aside, and the table starts empty.
+/// Changes reach the data folder by the end of their frame, or by the first frame after that whose write succeeds.
+/// A file that cannot be read, is damaged or is too large is set aside, and the table starts empty.
 class Preferences final : public System {
 public:
     static constexpr std::string_view FileName = "preferences.json";
     static constexpr std::string_view DamagedFileName = "preferences.damaged.json";
+    /// A real file holds a few kilobytes.
+    static constexpr std::uintmax_t MaxFileSize = 1 << 20;
 
     Preferences();
     ~Preferences() override;
@@ -35,6 +40,7 @@ public:
     void Draw() override { Save(); }
 
 private:
+    std::optional<PreferenceTable> Load() const;
     template <class T>
     T Get(std::string_view key, T fallback) const;
     void Set(std::string_view key, PreferenceValue value);

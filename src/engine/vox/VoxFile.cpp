@@ -28,6 +28,10 @@ VoxPalette DefaultPalette() {
     return palette;
 }
 
+std::int64_t CellCount(const Int3& size) {
+    return std::int64_t{size.x} * size.y * size.z;
+}
+
 struct Chunk {
     std::string_view id;
     ByteCursor content;
@@ -55,13 +59,23 @@ public:
     VoxFile Finish() const {
         CheckShapes();
         VoxFile file;
+        std::vector<bool> placed(models.size());
+        std::int64_t cells = 0;
         for (const std::int32_t child : transformChildren) {
             const auto shape = shapes.find(child);
             if (shape == shapes.end()) continue;
             if (file.models.size() + shape->second.size() > MaxPlacements) {
                 throw VoxError(fmt::format("the scene graph places more than {} models", MaxPlacements));
             }
-            for (const std::int32_t model : shape->second) file.models.push_back(models[model]);
+            for (const std::int32_t model : shape->second) {
+                if (!placed[model]) cells += CellCount(models[model]->size);
+                placed[model] = true;
+                file.models.push_back(models[model]);
+            }
+            if (cells > VoxFile::CellBudget) {
+                throw VoxError(fmt::format("its models declare more than {} cells, the most that a file may have",
+                                           VoxFile::CellBudget));
+            }
         }
         return file;
     }

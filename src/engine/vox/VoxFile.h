@@ -44,12 +44,18 @@ struct VoxModel {
 };
 
 struct VoxFile {
+    /// The most cells that the models a file places may declare in all, each model counted once however often it is
+    /// placed. Time and memory follow the declared sizes, not the file's: at this figure a file is meshed and
+    /// flood-filled in about a second and 350 MB at worst, and the largest shipped model is a thirteenth of it.
+    static constexpr std::int64_t CellBudget = 256 * 256 * 64;
+
     /// One entry for each time that the scene graph places a model; entries for the same model are the same pointer.
     /// A file without a scene graph has none.
     std::vector<std::shared_ptr<const VoxModel>> models;
 };
 
-/// Reads a `.vox` file of any version, skipping the chunks that it does not know. Throws `VoxError` on a bad one.
+/// Reads a `.vox` file of any version, skipping the chunks that it does not know. Throws `VoxError` on a bad one, and
+/// on one over `VoxFile::CellBudget`, which it finds before any grid is made.
 VoxFile ReadVoxFile(std::span<const std::uint8_t> bytes);
 
 }  // namespace Rubbleyard

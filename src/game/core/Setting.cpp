@@ -5,6 +5,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/render/Display.h"
 #include "engine/render/Quality.h"
+#include "engine/storage/PreferenceTable.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/EventData.h"
 #include "game/shell/MainNavigationController.h"
@@ -46,6 +47,8 @@ bool CanHold(const Json& value) {
 
 /// A missing key leaves its field at the default.
 std::optional<Setting::SettingData> Parse(const std::string& text) {
+    constexpr int FlatObject = 1;
+    if (!IsShallowJson(text, FlatObject)) return std::nullopt;
     const Json json = Json::parse(text, nullptr, false);
     Setting::SettingData record;
     bool valid = json.is_object();

@@ -1,5 +1,9 @@
 #include <filesystem>
 
+#include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Package.h"
 #include "engine/storage/Preferences.h"
@@ -19,6 +23,21 @@ TEST(Package, RefusesPathsThatLeaveIt) {
         EXPECT_FALSE(Package().Exists(path)) << path;
         EXPECT_FALSE(Package().ReadBytes(path)) << path;
     }
+}
+
+TEST(ShallowJson, StopsAtTheNestingLimitAndAtANul) {
+    const std::tuple<std::string, int, bool> cases[]{
+        {"1", 0, true},
+        {"[]", 0, false},
+        {R"({"a": [1, {}]})", 3, true},
+        {R"({"a": [1, {}]})", 2, false},
+        {"[[], [], []]", 2, true},
+        {"[1, 2", 1, false},
+        {"[1]\0]"s, 1, false},
+        {"[\"\\u0000\"]", 1, true},
+    };
+    for (const auto& [text, depthLimit, isShallow] : cases)
+        EXPECT_EQ(IsShallowJson(text, depthLimit), isShallow) << text;
 }
 
 class StoredPreferences : public testing::Test {
@@ -69,14 +88,45 @@ TEST_F(StoredPreferences, AreReplacedRatherThanOverwritten) {
 }
 
 TEST_F(StoredPreferences, ADamagedFileIsSetAside) {
+    const std::string tooLarge = R"({"level": 1, "a": ")" + std::string(Preferences::MaxFileSize, 'a') + R"("})";
     int warnings = 0;
-    for (const std::string& damaged : {""s, R"({"level": 1, "cut)"s, "[1]"s, R"({"level": 1, "a": 1.5})"s,
-                                       R"({"level": 4294967297})"s, std::string(20000, '[')}) {
+    for (const std::string& damaged :
+         {""s, R"({"level": 1, "cut)"s, "[1]"s, R"({"level": 1, "a": 1.5})"s, R"({"level": 4294967297})"s,
+          R"({"level": 1, "a": [2]})"s, "{\"level\": 1}\0rubbish"s, std::string(Preferences::MaxFileSize, '['),
+          tooLarge}) {
         folder.Write(Preferences::FileName, damaged);
         EXPECT_FALSE(Launch().Has("level"));
         EXPECT_EQ(folder.ReadText(Preferences::DamagedFileName), damaged);
         EXPECT_EQ(log.Count("damaged"), ++warnings);
     }
+}
+
+TEST_F(StoredPreferences, AFailedSaveIsTriedAgainUntilOneSucceeds) {
+    const std::string data = folder.Path() + "/data";
+    Preferences& preferences = Launch(data);
+    folder.Write("data", "");  // A file where the folder should be fails every write, as a full disk does.
+    preferences.SetInt("level", 2);
+    world->RunFrame(0);
+
+    std::filesystem::remove(data);
+    world->RunFrame(0);
+    ASSERT_TRUE(std::filesystem::exists(data + "/" + std::string(Preferences::FileName)));
+    EXPECT_EQ(Launch(data).GetInt("level"), 2);
+}
+
+TEST_F(StoredPreferences, StartRemovesTheTemporaryFilesOfKilledSaves) {
+    const pid_t killed = fork();
+    if (killed == 0) _exit(0);
+    waitpid(killed, nullptr, 0);
+    const auto temporary = [](const auto& writer) { return fmt::format("{}.tmp{}", Preferences::FileName, writer); };
+    const std::string stale = temporary(killed);
+    const std::string others[]{temporary(getpid()), temporary("1a"), "events.jsonl.tmp1"};
+    folder.Write(stale, "{");
+    for (const std::string& other : others) folder.Write(other, "{");
+
+    Launch();
+    EXPECT_FALSE(folder.Exists(stale));
+    for (const std::string& other : others) EXPECT_TRUE(folder.Exists(other)) << other;
 }
 
 TEST_F(StoredPreferences, AnUnwritableFolderWarnsOnce) {

@@ -1,3 +1,6 @@
+#include <numeric>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/math/RandomGenerator.h"
@@ -56,6 +59,24 @@ TEST(VoxFile, NamesWhatIsWrongWithABadFile) {
     };
     for (const auto& badCase : cases) {
         EXPECT_THAT([&] { ReadVoxFile(File(badCase.first)); }, ThrowsMessage<VoxError>(HasSubstr(badCase.second)));
+    }
+}
+
+TEST(VoxFile, RefusesAFileWhoseModelsDeclareMoreCellsThanItsBudget) {
+    const int fullLayers = static_cast<int>(VoxFile::CellBudget / (256 * 256));
+    const std::string atBudget = Model({256, 256, fullLayers}, {});
+    EXPECT_EQ(ReadVoxFile(File(atBudget + Placing({0, 0}))).models.size(), 2u) << "a model placed twice is one grid";
+    EXPECT_EQ(ReadVoxFile(File(atBudget + atBudget + Placing({1}))).models.size(), 1u) << "one never placed is none";
+
+    // A small file that declares a thousand of the largest models, most of them empty.
+    constexpr int Many = 1000;
+    std::string many;
+    for (int model = 0; model < Many; ++model) many += Model({256, 256, 256}, {VoxVoxel{}});
+    std::vector<int> all(Many);
+    std::iota(all.begin(), all.end(), 0);
+    const std::string overBudget = fmt::format("more than {} cells", VoxFile::CellBudget);
+    for (const std::string& chunks : {many + Placing(all), atBudget + Model({1, 1, 1}, {}) + Placing({0, 1})}) {
+        EXPECT_THAT([&] { ReadVoxFile(File(chunks)); }, ThrowsMessage<VoxError>(HasSubstr(overBudget)));
     }
 }
 

@@ -5,6 +5,8 @@
 namespace Rubbleyard {
 namespace {
 
+using namespace std::string_literals;
+
 class SettingTest : public WorldTest {
 protected:
     /// What a new scene finds.
@@ -31,9 +33,10 @@ TEST_F(SettingTest, TheRecordIsStoredInItsFixedFormAndReadBackUnchanged) {
 
 TEST_F(SettingTest, ABadRecordGivesTheDefaultsAndAShortOneKeepsWhatItHas) {
     int warnings = 0;
-    for (const char* bad : {"", "{\"soundOn\":fal", "[false]", R"({"musicOn":false,"soundOn":0})",
-                            R"({"musicOn":false,"graphicLevel":3})", R"({"graphicLevel":-1})",
-                            R"({"graphicLevel":4294967296})", R"({"mousSensivity":1e300})"}) {
+    for (const std::string& bad :
+         {""s, "{\"soundOn\":fal"s, "[false]"s, R"({"musicOn":false,"soundOn":0})"s,
+          R"({"musicOn":false,"graphicLevel":3})"s, R"({"graphicLevel":-1})"s, R"({"graphicLevel":4294967296})"s,
+          R"({"mousSensivity":1e300})"s, "{\"musicOn\":false}\0rubbish"s, std::string(Preferences::MaxFileSize, '[')}) {
         preferences.SetString("SETTING", bad);
         EXPECT_EQ(Load().currentSetting, Setting::SettingData()) << bad;
         EXPECT_EQ(log.Count("not valid"), ++warnings) << bad;

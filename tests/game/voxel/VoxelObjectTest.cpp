@@ -106,7 +106,8 @@ TEST_F(VoxelBuild, BadDataGivesOneLineAndBuildsNothing) {
         {cube, {"0,x"}, "not a number"},
         {cube, {"8"}, "outside the grid"},
         {cube, {}, "no fragment text"},
-        {Model(Int3(256), {}) + Placing(std::vector<int>(1000)), {""}, "too much"},
+        {Model(Int3(256), {}) + Placing({0}), {""}, "more than 4194304 cells"},
+        {Model({1, 1, 1}, {}) + Placing(std::vector<int>(5000)), {""}, "too much"},
     };
     for (const auto& [chunks, texts, reason] : cases) {
         const LogCapture lines;
