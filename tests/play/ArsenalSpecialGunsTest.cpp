@@ -3,6 +3,7 @@
 #include "game/characters/RagdollDrag.h"
 #include "game/characters/TPSWeaponeController.h"
 #include "game/player/HealthManager.h"
+#include "game/voxel/VoxelObject.h"
 #include "game/voxel/VoxelPiece.h"
 #include "game/weapons/special/LaserGun.h"
 #include "play/PlayTest.h"
@@ -47,6 +48,25 @@ TEST_F(Arsenal, ThunderGunFlingsATreesFragmentsAndBowlsACharacterOver) {
     for (int frame = 0; frame < 15; ++frame, RunFrames()) mostFlung = std::max(mostFlung, flung());
     Screenshot("thunder-tree");
     EXPECT_GE(mostFlung, 10);
+}
+
+// A prop is no voxel object to the thunder: the shot pushes it where it is struck, and breaks none of it.
+TEST_F(Arsenal, ThunderShotPushesAProp) {
+    StartPlaying();
+    Equip("Thunder gun");
+    const Ref cone = Spawn("Cone", Ahead(3));
+    Wait(1);
+    const int whole = cone->GetInTree<Kelmora::VoxelObject>()->GetVoxelCount();
+    const Vec3 before = CenterOf(*cone);
+    LookAt(before);
+    const Vec3 ahead = MainCamera().GetTransform().Forward();
+    Hold("Attack", 0.05f);
+    Wait(0.2f);
+    Screenshot("thunder-prop");
+    Wait(1);
+    ASSERT_TRUE(cone);
+    EXPECT_GT(Dot(CenterOf(*cone) - before, ahead), 0.05f);
+    EXPECT_EQ(cone->GetInTree<Kelmora::VoxelObject>()->GetVoxelCount(), whole);
 }
 
 TEST_F(Arsenal, LaserCutsAWallAPropAndACharacter) {

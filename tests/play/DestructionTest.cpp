@@ -1,8 +1,12 @@
 #include <set>
 
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "game/characters/RagdollDrag.h"
+#include "game/core/Layers.h"
 #include "game/voxel/VoxelPiece.h"
 #include "game/weapons/GunController.h"
+#include "game/weapons/explosives/ExploisionObject.h"
 #include "play/PlayTest.h"
 #include "play/TownSights.h"
 
@@ -106,6 +110,84 @@ TEST_F(Destruction, AChimneyThatIsShotThroughDrops) {
     Wait(1.5f);
     EXPECT_LT(BoundsOf(*island).max.y, top.y - 0.5f);
     Screenshot("destruction-dropped");
+}
+
+/// What lies right below the middle of `piece`, if anything within half a metre: the ray starts inside the piece,
+/// which it therefore passes over.
+const Collider* UnderneathOf(const SceneObject& piece) {
+    constexpr LayerMask Solid{Layers::Default, Layers::Ground, Layers::Limb};
+    const auto hit = Physics::Raycast(Ray(BoundsOf(piece).Center(), Axis::Down), 0.5f, Solid);
+    return hit ? hit->collider : nullptr;
+}
+
+bool IsDebris(const Collider& collider) {
+    const RigidBody* body = collider.AttachedBody();
+    return body && body->Get<VoxelFragment>();
+}
+
+/// Fires and follows the rocket until it goes off, and returns where it did.
+Vec3 FireRocket(PlayerDriver& player) {
+    player.FingerDown("Attack");
+    player.WaitUntil([] { return !FindComponents<ExploisionBullet>().empty(); }, 0.5f);
+    player.FingerUp();
+    const Ref rocket = FindComponents<ExploisionBullet>().front()->Object();
+    Vec3 last = rocket->GetTransform().Position();
+    player.WaitUntil([&] {
+        if (rocket) last = rocket->GetTransform().Position();
+        return !rocket;
+    });
+    return last;
+}
+
+TEST_F(Destruction, RubbleLandsOnRubbleAndOnAPersonAndStopsARocket) {
+    StartPlaying(InFrontOf("Hotel", 6));
+    const VoxelObject& hotel = PieceNamed("Hotel");
+    const Vec3 wallFoot = CellNearest(hotel, Feet() + Axis::Up * 0.5f);
+    const RagdollDrag& victim = SpawnCharacter("Chef", Lerp(Feet(), wallFoot, 0.8f) + Axis::Down * wallFoot.y);
+    const WeaponController& launcher = Equip("Rocket launcher", Ahead(2, -1.5f));
+    LookAt(victim.GetTransform().Position());
+    Tap("Attack");
+    WaitUntil([&] { return !victim.isAlive; }, 3);
+    Wait(1.5f);
+
+    const Vec3 body = CenterOf(victim.Object());
+    LookAt(CellNearest(hotel, body + Axis::Up * 4.5f));
+    WaitUntil([&] { return IsLoaded(launcher); });
+    Tap("Attack");
+    int mostOnRubble = 0;
+    int mostOnPeople = 0;
+    for (int frame = 0; frame < 3 * FramesPerSecond; ++frame) {
+        RunFrames();
+        int onRubble = 0;
+        int onPeople = 0;
+        for (const VoxelFragment* piece : FindComponents<VoxelFragment>()) {
+            const Collider* below = UnderneathOf(piece->Object());
+            onRubble += below && IsDebris(*below);
+            onPeople += below && below->Object().GetLayer() == Layers::Limb;
+        }
+        mostOnRubble = std::max(mostOnRubble, onRubble);
+        mostOnPeople = std::max(mostOnPeople, onPeople);
+        if (frame == FramesPerSecond / 2) Screenshot("destruction-rubble-falls");
+    }
+    LookAt(body);
+    Screenshot("destruction-rubble-lies");
+    EXPECT_GT(mostOnRubble, 2) << "a heap";
+    EXPECT_GT(mostOnPeople, 0) << "on the chef";
+
+    // A rocket into the heap goes off at its near side, well short of the wall behind it.
+    const Vec3 eye = MainCamera().GetTransform().Position();
+    const auto distanceToWall = [&](const VoxelFragment* piece) {
+        const Vec3 at = CenterOf(piece->Object());
+        return Distance(at, eye) > 3 ? Distance(at, CellNearest(hotel, at)) : 0;
+    };
+    const VoxelFragment* front = std::ranges::max(FindComponents<VoxelFragment>(), {}, distanceToWall);
+    const Ref<SceneObject> target = front->Object();
+    LookAt(CenterOf(*target));
+    WaitUntil([&] { return IsLoaded(launcher); });
+    const Vec3 blast = FireRocket(*this);
+    Wait(0.1f);
+    Screenshot("destruction-rocket-on-rubble");
+    EXPECT_GT(Distance(blast, CellNearest(hotel, blast)), 0.5f);
 }
 
 TEST_F(Destruction, ABuildingComesLooseOnlyBelowThirtyPercent) {

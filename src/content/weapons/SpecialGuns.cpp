@@ -109,7 +109,7 @@ void BuildThunderGun(SceneObject& root) {
     gun.m_shoot_effect.emplace_back(AddBolts(gun));
     gun.hitMask = {Layers::Default, Layers::BodyPart};
     gun.shotDuration = 0.8f;
-    gun.pushForce = 45;
+    gun.pushForce = 300;
     gun.hitDuration = Time::PhysicsStep;
     gun.damage = 15;
     gun.attackLevel = MaterialLevel::plaster;
