@@ -51,7 +51,7 @@ void PlayerSounds::FollowFeet(bool inRig) {
     if (!wasGrounded && grounded && fallSpeed > LeapSpeed) Play(CommonSounds::Landing);
     fallSpeed = -velocity.y;
 
-    // A possessed character's feet sound as they do for anyone who steers it.
+    // In a possessed character its own steps are heard, as anyone's are.
     if (!inRig || !grounded) {
         footfalls.Halt();
         return;
