@@ -92,11 +92,19 @@ float TrimOf(MaterialLevel material) {
     }
 }
 
-/// A heel, and the sole after it.
+/// A heel, and the sole after it. Takes differ in pitch, in grit and in how soon and how hard the sole follows.
 Sound Step(int take) {
-    const float pitch = 1 + 0.1f * static_cast<float>(take);
-    const Sound scuff = (Noise(0.12f, take) + Crackle({700, 90}, 0.12f, take)).BandPass(900 * pitch, 0.8f);
-    return Thud(150 * pitch, 0.014f) + scuff.Decay(0.012f) + scuff.FadeIn(0.01f).Decay(0.02f).Delayed(0.045f) * 0.5f;
+    RandomGenerator random(static_cast<std::uint64_t>(take) + 1);
+    const float pitch = random.Real(0.85f, 1.2f);
+    const Sound scuff =
+        (Noise(0.12f, take) + Crackle({700, 90}, 0.12f, take) * random.Real(0.5f, 1.5f)).BandPass(900 * pitch, 0.8f);
+    const Sound sole = scuff.FadeIn(0.01f).Decay(0.02f) * random.Real(0.3f, 0.6f);
+    return Thud(150 * pitch, 0.014f) + scuff.Decay(0.012f) + sole.Delayed(random.Real(0.035f, 0.06f));
+}
+
+/// Nearer the ears than anyone else's, so the heel's thump is rounded off, and the sole carries it.
+Sound OwnStep(int take) {
+    return Step(take).LowPass(2400) * 0.8f;
 }
 
 Sound Jump() {
@@ -140,6 +148,7 @@ void AddCommonSounds(AssetList& assets) {
     assets.AddSound("Throw", Throw, 0.28f);
     assets.AddSound("Hurt", Hurt, 0.5f);
     AddTakes(assets, CommonSounds::Steps(), Step, 0.3f);
+    AddTakes(assets, CommonSounds::OwnSteps(), OwnStep, 0.25f);
     for (std::size_t level = 0; level < MaterialLevelCount; ++level) {
         const auto material = static_cast<MaterialLevel>(level);
         const float trim = TrimOf(material);

@@ -18,9 +18,14 @@ inline const AudioClip Throw{"Sounds/Throw.wav"};
 inline const AudioClip Hurt{"Sounds/Hurt.wav"};
 /// A loop.
 inline const AudioClip HomeMusic{"Sounds/HomeMusic.wav"};
+/// The loops that each map is heard by when nothing happens in it: the air of the place.
+inline const AudioClip TownAmbience{"Sounds/TownAmbience.wav"};
+inline const AudioClip ProvingGroundAmbience{"Sounds/ProvingGroundAmbience.wav"};
 
 /// A few takes of a footstep.
 std::vector<AudioClip> Steps();
+/// The player's own steps, heard from right above the feet: softer in the heel than anyone else's.
+std::vector<AudioClip> OwnSteps();
 /// A few takes of a hit on that material.
 std::vector<AudioClip> Impacts(MaterialLevel material);
 /// A few takes of pieces of that material breaking off.

@@ -1,5 +1,7 @@
 #include "content/characters/BodyClips.h"
 
+#include <array>
+
 #include "content/characters/Sketch.h"
 #include "engine/math/Curve.h"
 
@@ -7,6 +9,11 @@ namespace Rubbleyard::BodyClips {
 namespace {
 
 using namespace Sketch;
+
+/// Seconds for two steps of each gait.
+constexpr float WalkCycle = 0.64f;
+constexpr float RunCycle = 0.54f;
+constexpr float SprintCycle = 0.42f;
 
 /// One cycle is two steps, and begins as the right foot comes down. All gaits agree on that, so they blend.
 struct Gait {
@@ -113,9 +120,30 @@ SharedClip Idle() {
              {0, shifted(0, 0, 0)}, {1.5f, shifted(1, 1, 12)}, {3, shifted(0, 0, 0)}, {4.5f, shifted(-1, 1, -9)}}});
 }
 
+float StepLength(float speed) {
+    struct Pace {
+        float speed;
+        float stepLength;
+    };
+    constexpr std::array<Pace, 3> Paces{{{WalkSpeed, WalkSpeed * WalkCycle / 2},
+                                         {RunSpeed, RunSpeed * RunCycle / 2},
+                                         {SprintSpeed, SprintSpeed * SprintCycle / 2}}};
+    // Slower than a walk, the walk plays slower; faster than a sprint, the sprint plays faster.
+    if (speed <= Paces.front().speed) return Paces.front().stepLength;
+    for (std::size_t i = 1; i < Paces.size(); ++i) {
+        const Pace& low = Paces[i - 1];
+        const Pace& high = Paces[i];
+        if (speed <= high.speed) {
+            const float t = (speed - low.speed) / (high.speed - low.speed);
+            return low.stepLength + t * (high.stepLength - low.stepLength);
+        }
+    }
+    return Paces.back().stepLength;
+}
+
 SharedClip Walk() {
     return Cycle("Walk", {.speed = WalkSpeed,
-                          .cycleTime = 0.64f,
+                          .cycleTime = WalkCycle,
                           .stance = 0.5f,
                           .footLift = 0.13f,
                           .crouch = 0.045f,
@@ -127,7 +155,7 @@ SharedClip Walk() {
 
 SharedClip Run() {
     return Cycle("Run", {.speed = RunSpeed,
-                         .cycleTime = 0.54f,
+                         .cycleTime = RunCycle,
                          .stance = 0.25f,
                          .footLift = 0.34f,
                          .crouch = 0.05f,
@@ -139,7 +167,7 @@ SharedClip Run() {
 
 SharedClip Sprint() {
     return Cycle("Sprint", {.speed = SprintSpeed,
-                            .cycleTime = 0.42f,
+                            .cycleTime = SprintCycle,
                             .stance = 0.19f,
                             .footLift = 0.38f,
                             .crouch = 0.07f,

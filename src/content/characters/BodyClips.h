@@ -10,6 +10,10 @@ inline constexpr float WalkSpeed = 2;
 inline constexpr float RunSpeed = 5.335f;
 inline constexpr float SprintSpeed = 10;
 
+/// How far one step carries a character that moves at `speed`, as the gaits have it: from a walk's short steps to a
+/// sprint's long ones.
+float StepLength(float speed);
+
 SharedClip Idle();
 SharedClip Walk();
 SharedClip Run();

@@ -1,5 +1,6 @@
 #include "content/characters/Characters.h"
 
+#include "content/characters/CharacterFootsteps.h"
 #include "content/characters/HumanBody.h"
 #include "content/characters/HumanController.h"
 #include "content/effects/Effects.h"
@@ -120,6 +121,9 @@ RagdollDrag& Build(SceneObject& root, const Look& look) {
     root.Add<CharacterInteractionManager>();
     root.Add<CharacterInteraction>().objectName = root.Name();
     root.Add<VoxelCharacterBuilder>();
+    auto& footsteps = root.Add<CharacterFootsteps>();
+    footsteps.character = character;
+    footsteps.feet = Footfalls::AddFeet(root);
     // Towards a player who has just arrived, since a spawned copy keeps its template's rotation.
     root.GetTransform().LookAlong(Axis::Back);
     root.SetTag(Tags::Character);

@@ -10,7 +10,7 @@ namespace {
 
 using namespace CharacterAnimation;
 
-constexpr std::string_view Move = "Move";
+constexpr std::string_view Move = OnFootState;
 constexpr std::string_view Jump = "Jump";
 constexpr std::string_view InAir = "InAir";
 constexpr std::string_view Land = "Land";

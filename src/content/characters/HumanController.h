@@ -4,6 +4,9 @@
 
 namespace Rubbleyard {
 
+/// The body layer's state for standing and going on foot, whose gait follows "Speed".
+inline constexpr std::string_view OnFootState = "Move";
+
 /// The animator controller of every character.
 SharedController HumanController();
 

@@ -55,6 +55,7 @@ CameraFreelookController& CreatePlayerRig(GameManager& game, float yaw) {
     // Apart from the rig, which is hidden while a character is possessed.
     auto& sounds = SceneObject::Create("PlayerSounds").Add<PlayerSounds>();
     sounds.game = game;
+    sounds.feet = Footfalls::AddFeet(root);
     rig.HealthManager->OnHealthChanged.Add(sounds, &PlayerSounds::OnHealthChanged);
 
     game.freelookController = rig;

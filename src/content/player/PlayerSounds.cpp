@@ -40,21 +40,23 @@ void PlayerSounds::OnLateUpdate() {
         host ? host->m_tpsweaponeController->currentWeapone : rig.weaponController->currentWeapone;
     if (std::exchange(body, capsule) != capsule) held = weapon;
     if (!body || !body->IsRunning()) return;
-    if (!host || host->IsOnItsFeet()) FollowFeet();
+    if (!host || host->IsOnItsFeet()) FollowFeet(host == nullptr);
     FollowHand(weapon.Get());
 }
 
-void PlayerSounds::FollowFeet() {
+void PlayerSounds::FollowFeet(bool inRig) {
     const Vec3& velocity = body->Velocity();
     const bool wasGrounded = std::exchange(grounded, body->IsGrounded());
     if (wasGrounded && !grounded && velocity.y > LeapSpeed) Play(CommonSounds::Jump);
     if (!wasGrounded && grounded && fallSpeed > LeapSpeed) Play(CommonSounds::Landing);
     fallSpeed = -velocity.y;
 
-    if (grounded) walked += Length(Horizontal(velocity)) * Time::Delta();
-    if (walked < Stride) return;
-    walked = 0;
-    Play(steps[stepCount++ % steps.size()]);
+    // In a possessed character its own steps are heard, as anyone's are.
+    if (!inRig || !grounded) {
+        footfalls.Halt();
+        return;
+    }
+    footfalls.Walk(*feet, Length(Horizontal(velocity)) * Time::Delta(), Stride);
 }
 
 void PlayerSounds::FollowHand(WeaponController* weapon) {

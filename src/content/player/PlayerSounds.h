@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/audio/CommonSounds.h"
+#include "content/audio/Footfalls.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Rubbleyard {
@@ -13,19 +14,18 @@ class WeaponController;
 class PlayerSounds final : public Component {
 public:
     Ref<GameManager> game;
+    /// Where the rig's own steps are heard from.
+    Ref<AudioSource> feet;
 
     void OnHealthChanged(float fraction);
 
     void OnLateUpdate() override;
 
 private:
-    void FollowFeet();
+    void FollowFeet(bool inRig);
     void FollowHand(WeaponController* weapon);
 
-    std::vector<AudioClip> steps = CommonSounds::Steps();
-    std::size_t stepCount = 0;
-    /// Metres walked since the last step.
-    float walked = 0;
+    Footfalls footfalls{CommonSounds::OwnSteps()};
     bool grounded = true;
     float fallSpeed = 0;
     Ref<CapsuleController> body;
