@@ -41,9 +41,13 @@ protected:
         WaitFor("Resolution");
     }
 
+    /// Closes the windows one by one, as the picture options lead back to the settings.
     void CloseWindow() {
-        Press("Modals/Close");
-        WaitUntil([] { return !IsVisible("Modals/Backdrop"); });
+        while (IsVisible("Modals/Backdrop")) {
+            Press("Modals/Close");
+            WaitUntil([] { return !IsVisible("Modals/Close") || IsVisible("Modals/Sound"); });
+            Wait(0.5f);
+        }
     }
 };
 

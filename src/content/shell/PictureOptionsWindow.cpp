@@ -11,6 +11,16 @@ using Setter = void (Settings_Menu::*)();
 
 constexpr char Resource[] = "PictureOptions";
 
+/// The window that the options opened over, shown again when they close.
+class ReturnsTo final : public Component {
+public:
+    Ref<SceneObject> under;
+
+    void OnDisable() override {
+        if (under) under->Show();
+    }
+};
+
 UiToggle& AddSwitch(Settings_Menu& menu, const std::string& text, const UiBox& box, Setter set) {
     UiToggle& toggle = Ui::AddToggle(menu.Object(), text, box, text);
     toggle.onChanged.Add(menu, set);
@@ -66,10 +76,12 @@ Template<View> PictureOptionsWindow() {
     return {Resource, BuildPictureOptions};
 }
 
-void OpenPictureOptions() {
+void OpenPictureOptions(Ref<SceneObject> under) {
+    if (under) under->Hide();
+    const auto returnTo = [under](View& view) { view.Object().Add<ReturnsTo>().under = under; };
     // Made anew each time, since it reads the stored options when it starts; and the scene behind it stays clear.
-    MainNavigationController::Instance()->ShowPopup(
-        ModalOptions{.view = {.resource = Resource, .pooling = Pooling::Discard}, .backdropAlpha = 0});
+    MainNavigationController::Instance()->ShowPopup(ModalOptions{
+        .view = {.resource = Resource, .onLoaded = returnTo, .pooling = Pooling::Discard}, .backdropAlpha = 0});
 }
 
 }  // namespace Rubbleyard

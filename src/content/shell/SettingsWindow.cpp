@@ -45,8 +45,8 @@ void AddFooter(SettingPopup& popup) {
 
     UiButton& more = Ui::AddTextButton(window, "Picture", FooterCell(1),
                                        {.icon = Icons::Tune, .text = "Picture options", .look = Raised});
-    more.onClick.Add(popup, &SettingPopup::Close);
-    more.onClick.Add(popup, OpenPictureOptions);
+    // The picture options are a page of the settings: their Done comes back here.
+    more.onClick.Add(popup, [&popup] { OpenPictureOptions(popup.Object()); });
 
     Ui::AddTextButton(window, "Close", FooterCell(2), {.text = "Done", .look = Accent, .keys = {Key::Escape}})
         .onClick.Add(popup, &SettingPopup::Close);

@@ -1,6 +1,7 @@
 #include "content/shell/Shell.h"
 
 #include "content/shell/Windows.h"
+#include "content/ui/Theme.h"
 #include "content/ui/Widgets.h"
 #include "engine/render/Display.h"
 #include "engine/render/Quality.h"
@@ -67,8 +68,12 @@ void CreateShell() {
     // Each scene's `Setting` sets the resolution anew, so each scene has to restore the player's choice.
     auto& options = shell.Add<Load_Settings>();
     options.isFirstScene = true;
-    // The corners are taken by buttons.
-    options.alignment = Anchor::Top;
+    // The top row holds buttons and the banner, but below the buttons on the left nothing else stays; the drawer
+    // that opens there covers the figures.
+    options.alignment = Anchor::TopLeft;
+    options.fpsBandTop = Theme::Margin + Theme::Target + Theme::Gap;
+    options.fpsBandSides = Theme::Margin;
+    options.fpsSortOrder = Theme::Order::Hud + 1;
     shell.Add<SettingFollower>();
     shell.Add<WindowFollower>();
     shell.Add<ConfirmDialogManager>();

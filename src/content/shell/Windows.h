@@ -11,7 +11,8 @@ Template<View> PictureOptionsWindow();
 Template<View> DialogWindow();
 Template<View> DeathScreen();
 
-void OpenPictureOptions();
+/// Opens over `under`, which is hidden meanwhile and shown again, with its values read anew, when they close.
+void OpenPictureOptions(Ref<SceneObject> under = {});
 
 /// The layout that the modal windows share: a title, rows of controls, and buttons along the bottom.
 namespace WindowLayout {

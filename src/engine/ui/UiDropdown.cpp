@@ -2,10 +2,38 @@
 
 #include <limits>
 
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/KeyBinding.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Rubbleyard {
+namespace {
+
+/// The corner of the screen where the dismissing control sits, out of the list's way when it can be.
+constexpr float DismissSize = 8;
+
+/// Closes the open list when a finger comes down anywhere but on it, and lets that finger go on to whatever it
+/// landed on, so that one tap both closes the list and presses the control beside it.
+class ListDismisser final : public Component {
+public:
+    Ref<SceneObject> list;
+    Ref<SceneObject> keyTarget;
+    std::function<void()> close;
+
+    void OnUpdate() override {
+        const UiSystem& ui = Use<UiSystem>();
+        for (const Touch& touch : Use<Input>().Touches()) {
+            if (touch.phase != TouchPhase::Began) continue;
+            if (ui.Reaches(*list, touch.position) || ui.Reaches(*keyTarget, touch.position)) continue;
+            close();
+            return;
+        }
+    }
+};
+
+}  // namespace
 
 void UiDropdown::SetValue(int index) {
     if (options.empty()) return;
@@ -17,9 +45,6 @@ void UiDropdown::OnPointerClick(const PointerEvent&) {
     Close();
     popup = Object().AddChild("Popup");
     popup->Add<Canvas>().sortOrder = std::numeric_limits<int>::max();
-    popup->Add<UiImage>().sprite = {};
-    popup->Add<UiButton>().onClick.Add(*this, &UiDropdown::Close);
-    popup->Require<UiButton>().showsPress = false;
 
     // The list hangs from the dropdown's top edge, as far as the screen allows.
     const UiFrame screen = Canvas::ScreenFrame();
@@ -31,6 +56,21 @@ void UiDropdown::OnPointerClick(const PointerEvent&) {
     SceneObject& list = listTemplate.Instantiate(Placement::Under(*popup));
     SetBox(list, UiBox::At(Anchor::Center, center, size));
     for (int index = 0; index < std::ssize(options); ++index) AddEntry(list, index, own.size.y);
+
+    // Escape closes the list, on its release, so that the window's own Escape control is not pressed as well.
+    SceneObject& dismiss = popup->AddChild("Dismiss");
+    SetBox(dismiss, UiBox::Inside(Anchor::BottomLeft, Vec2(0), Vec2(DismissSize)));
+    dismiss.Add<UiImage>().sprite = {};
+    UiButton& button = dismiss.Add<UiButton>();
+    button.showsPress = false;
+    button.onClick.Add(*this, &UiDropdown::Close);
+    dismiss.Add<KeyBinding>().keys = {Key::Escape};
+
+    Use<UiSystem>().keyFocus = popup;
+    ListDismisser& dismisser = popup->Add<ListDismisser>();
+    dismisser.list = list;
+    dismisser.keyTarget = dismiss;
+    dismisser.close = [this] { Close(); };
 }
 
 void UiDropdown::AddEntry(SceneObject& list, int index, float height) {

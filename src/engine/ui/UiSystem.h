@@ -19,6 +19,9 @@ public:
     /// A finger at this position would land on `control` or on something below it.
     bool Reaches(const SceneObject& control, const Vec2& position) const;
 
+    /// While set, keys hold only the controls within it, such as the entries of an open list; optional.
+    Ref<SceneObject> keyFocus;
+
     /// The running canvases, back to front.
     std::vector<Canvas*> Canvases() const;
 

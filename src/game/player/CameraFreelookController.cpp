@@ -75,6 +75,8 @@ void CameraFreelookController::Attack(bool pressed) {
 
 void CameraFreelookController::RespawnPlayer() {
     HealthManager->ResetHealth();
+    // Whatever the player last looked at, the fall or the ground where they died, a new life starts looking ahead.
+    if (playerController) playerController->LevelView(*this);
     OnHealthChanged(1);
 }
 

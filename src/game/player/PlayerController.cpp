@@ -34,6 +34,11 @@ void FreelookStrategy::LateUpdate(CameraFreelookController& rig) {
     if (turn.x != 0) rig.GetTransform().Rotate(Axis::Up, turn.x);
 }
 
+void FreelookStrategy::LevelView(CameraFreelookController& rig) {
+    m_VerticalRot = 0;
+    if (rig.cameraTarget) rig.cameraTarget->SetLocalRotation(Quat::Identity);
+}
+
 void FpsController::Update(CameraFreelookController& rig) {
     const JumpMotion::Phase phase = jump.Step(rig.m_characterController->IsGrounded(), rig.controllerInterface->m_Jump);
     if (phase == JumpMotion::Phase::TakingOff) rig.fps_arm_animator->SetTrigger("jump");

@@ -15,6 +15,8 @@ public:
     virtual void Update(CameraFreelookController& /*rig*/) {}
     virtual void LateUpdate(CameraFreelookController& /*rig*/) {}
     virtual void Exit(CameraFreelookController& /*rig*/) {}
+    /// Looks straight ahead again, keeping the heading.
+    virtual void LevelView(CameraFreelookController& /*rig*/) {}
 };
 
 /// What walking and flying share: the joystick moves the rig over the ground, and a drag turns the view.
@@ -24,6 +26,7 @@ public:
     float SpeedChangeRate = 10;
 
     void LateUpdate(CameraFreelookController& rig) override;
+    void LevelView(CameraFreelookController& rig) override;
 
 protected:
     /// Moves for one frame, and says whether the joystick is pushed.

@@ -1,7 +1,5 @@
 #include "game/shell/quality/Display_FPS.h"
 
-#include <limits>
-
 #include <fmt/core.h>
 
 #include "engine/render/Display.h"
@@ -18,10 +16,14 @@ constexpr int BandsInScreenHeight = 15;
 
 void Display_FPS::OnCreate() {
     overlay = Object().AddChild("FrameTime");
-    overlay->Add<Canvas>().sortOrder = std::numeric_limits<int>::max();
+    overlay->Add<Canvas>().sortOrder = Topmost;
     label = overlay->AddChild("Label").Add<UiText>();
     label->shadow = true;
     label->shrinkToFit = false;
+}
+
+void Display_FPS::SetSortOrder(int order) {
+    overlay->Require<Canvas>().sortOrder = order;
 }
 
 void Display_FPS::OnUpdate() {
@@ -29,7 +31,7 @@ void Display_FPS::OnUpdate() {
 
     const int pixels = Use<Display>().WindowSize().y / BandsInScreenHeight;
     label->fontSize = static_cast<float>(pixels) / Canvas::ScaleFactor();
-    SetBox(label->Object(), UiBox::Row(0, label->fontSize));
+    SetBox(label->Object(), UiBox::Row(bandTop, label->fontSize, bandSides));
     label->color = color;
     label->alignment = alignment;
     label->fontStyle = fontStyle;

@@ -33,6 +33,9 @@ void Load_Settings::Update_DisplayFPS() {
     overlay->color = fpsColor;
     overlay->fontStyle = fontStyle;
     overlay->alignment = alignment;
+    overlay->bandTop = fpsBandTop;
+    overlay->bandSides = fpsBandSides;
+    overlay->SetSortOrder(fpsSortOrder);
 }
 
 }  // namespace Rubbleyard

@@ -13,6 +13,10 @@ public:
     Color fpsColor = Display_FPS::Yellow;
     Anchor alignment = Anchor::TopRight;
     FontStyle fontStyle = FontStyle::Bold;
+    /// Where the overlay's band starts, in canvas units below the top of the screen, and the order of its canvas.
+    float fpsBandTop = 0;
+    float fpsBandSides = 0;
+    int fpsSortOrder = Display_FPS::Topmost;
     /// Optional; otherwise the scene's first.
     Ref<PostVolume> globalVolume;
 
