@@ -263,7 +263,7 @@ bool BodyProxy::AfterStep() {
     if (IsFinite(reached.position)) pose = reached;
     if (!(reached.position.y > Physics::LowestHeight)) {
         FallOut();
-    } else if (object.IsReadyToRest()) {
+    } else if (object.IsReadyToRest() && !system.simulation.CarriesLoad(object)) {
         object.Rest();
     }
     return true;

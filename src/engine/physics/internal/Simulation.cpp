@@ -26,8 +26,24 @@ constexpr float DeepestOverlap = 0.2f;
 /// A body that touches a resting one faster than this, in metres a second, wakes it. It is twice the speed below
 /// which a body counts as still, so that what merely lies on a resting body leaves it be.
 constexpr float StirringSpeed = 0.3f;
-/// A resting body that bears more than this many times its own weight wakes, so that it can give way under a load.
+/// A resting body that bears more than this many times its own weight wakes, so that it can give way under a load; and
+/// one that bears it does not rest alone, but sleeps with its load.
 constexpr float MostCarried = 4;
+
+/// The most that a body may carry in a step, as an impulse.
+float MostLoadOf(const SimObject& object) {
+    return MostCarried * object.SolverMass() * object.Body().getGravity().length() * Time::PhysicsStep;
+}
+
+/// What the points of a manifold pressed with in the last step, which the solver starts from.
+float LoadOn(const btPersistentManifold& manifold) {
+    float load = 0;
+    for (int index = 0; index < manifold.getNumContacts(); ++index) {
+        const btManifoldPoint& point = manifold.getContactPoint(index);
+        if (point.getDistance() <= 0) load += point.getAppliedImpulse();
+    }
+    return load;
+}
 
 /// Wakes the resting one of the two when the other runs into it, slides along it or weighs on it.
 void WakeIfStirred(btPersistentManifold& manifold) {
@@ -39,17 +55,16 @@ void WakeIfStirred(btPersistentManifold& manifold) {
     SimObject& resting = a.IsResting() ? a : b;
     const btRigidBody& mover = (a.IsResting() ? b : a).Body();
     if (!mover.isActive() || mover.isStaticOrKinematicObject()) return;
-    // The impulses are those of the last step, which the solver starts from.
-    const float mostLoad =
-        MostCarried * resting.SolverMass() * resting.Body().getGravity().length() * Time::PhysicsStep;
-    float load = 0;
+    if (LoadOn(manifold) > MostLoadOf(resting)) {
+        resting.Wake();
+        return;
+    }
     for (int index = 0; index < manifold.getNumContacts(); ++index) {
         const btManifoldPoint& point = manifold.getContactPoint(index);
         if (point.getDistance() > 0) continue;
-        load += point.getAppliedImpulse();
         const btVector3& where = a.IsResting() ? point.getPositionWorldOnB() : point.getPositionWorldOnA();
-        if (load > mostLoad || mover.getVelocityInLocalPoint(where - mover.getCenterOfMassPosition()).length2() >
-                                   StirringSpeed * StirringSpeed) {
+        if (mover.getVelocityInLocalPoint(where - mover.getCenterOfMassPosition()).length2() >
+            StirringSpeed * StirringSpeed) {
             resting.Wake();
             return;
         }
@@ -161,6 +176,23 @@ void Simulation::WakeTouching(btBroadphaseProxy& object) {
             break;
         }
     }
+}
+
+bool Simulation::CarriesLoad(SimObject& object) {
+    btBroadphaseProxy* proxy = object.Body().getBroadphaseHandle();
+    if (!proxy) return false;
+    btManifoldArray manifolds;
+    for (btBroadphaseProxy* partner : machinery->pairs.PartnersOf(proxy)) {
+        const auto& other = *static_cast<const btCollisionObject*>(partner->m_clientObject);
+        const btBroadphasePair* pair = machinery->pairs.findPair(proxy, partner);
+        if (!other.isActive() || other.isStaticOrKinematicObject() || !pair || !pair->m_algorithm) continue;
+        manifolds.resize(0);
+        pair->m_algorithm->getAllContactManifolds(manifolds);
+        for (int i = 0; i < manifolds.size(); ++i) {
+            if (LoadOn(*manifolds[i]) > MostLoadOf(object)) return true;
+        }
+    }
+    return false;
 }
 
 void Simulation::WakeAround(const btBroadphaseProxy& object) {

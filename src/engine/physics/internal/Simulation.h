@@ -8,6 +8,8 @@
 
 namespace Rubbleyard {
 
+class SimObject;
+
 /// The physics library's world, set up for us.
 class Simulation {
 public:
@@ -20,6 +22,8 @@ public:
     void WakeAround(const btBroadphaseProxy& object);
     /// Wakes the bodies that touch `object`: those that may lose their footing when it goes.
     void WakeTouching(btBroadphaseProxy& object);
+    /// A moving body leans on `object` with more than it may carry while it rests.
+    bool CarriesLoad(SimObject& object);
     /// For the sweeps before a step, which forgets it.
     Neighbourhood& Neighbours() { return neighbours; }
 
