@@ -82,16 +82,8 @@ TEST_P(FirstMinutes, TheLanguageListAndThePictureOptionsComeBackToTheSettings) {
 
 TEST_P(FirstMinutes, ARespawnLooksStraightAhead) {
     StartPlaying(Sized({.scene = Scenes::ProvingGround}));
-    const Ref<HealthManager> health = FindComponent<HealthManager>();
-    // Placing mines at one's feet looks down at them.
-    for (int mines = 0; health->isAlive() && mines < 10; ++mines) {
-        const Ref<SceneObject> mine = Spawn("Land mine", Ahead(2));
-        Wait(1.5f);
-        PushStick({0, 1});
-        WaitUntil([&] { return !mine || !health->isAlive(); }, 3);
-        ReleaseStick();
-    }
-    WaitFor("Respawn", 1);
+    // Laying mines at one's feet looks down at them.
+    TreadOnMinesUntilDead();
     ASSERT_GT(Pitch(), 20);
     Tap("Respawn");
     WaitFor("Spawn", 2);

@@ -79,24 +79,13 @@ TEST_F(Shell, AFirstLaunchLeadsThroughBothMaps) {
 TEST_F(Shell, ADeadPlayerRespawnsOrQuits) {
     StartPlaying({.scene = Scenes::ProvingGround});
     const Ref<HealthManager> health = FindComponent<HealthManager>();
-    const auto treadOnMinesUntilDead = [&] {
-        for (int mines = 0; health->isAlive() && mines < 10; ++mines) {
-            const Ref<SceneObject> mine = Spawn("Land mine", Ahead(2));
-            Wait(1.5f);
-            PushStick({0, 1});
-            WaitUntil([&] { return !mine || !health->isAlive(); }, 3);
-            ReleaseStick();
-        }
-        WaitFor("Respawn", 1);
-    };
-
-    treadOnMinesUntilDead();
+    TreadOnMinesUntilDead();
     Screenshot("shell-death");
     EXPECT_FALSE(CanTap("Spawn"));
     Tap("Respawn");
     WaitUntil([&] { return health->currentHealth() == health->maxHealth && CanTap("Spawn"); }, 1);
 
-    treadOnMinesUntilDead();
+    TreadOnMinesUntilDead();
     Tap("Quit");
     Arrive(Scenes::Home);
     EXPECT_TRUE(CanTap("Town"));

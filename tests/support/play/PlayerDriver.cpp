@@ -197,4 +197,17 @@ void PlayerDriver::Possess(const RagdollDrag& character) {
     if (!character.isControlling) throw std::runtime_error("could not possess the " + character.Object().Name());
 }
 
+void PlayerDriver::TreadOnMinesUntilDead() {
+    constexpr int MostMines = 10;
+    const Ref<HealthManager> health = FindComponent<HealthManager>();
+    for (int mines = 0; health->isAlive() && mines < MostMines; ++mines) {
+        const Ref<SceneObject> mine = Spawn("Land mine", Ahead(2));
+        Wait(1.5f);
+        PushStick({0, 1});
+        WaitUntil([&] { return !mine || !health->isAlive(); }, 3);
+        ReleaseStick();
+    }
+    WaitFor("Respawn", 1);
+}
+
 }  // namespace Rubbleyard

@@ -58,6 +58,9 @@ public:
     RagdollDrag& SpawnCharacter(const std::string& item, const Vec3& ground = Ahead(3.5f));
     /// Takes control of a character through its menu, and waits for the camera to get behind it.
     void Possess(const RagdollDrag& character);
+    /// Lays land mines ahead and walks onto them until the player dies, which leaves the view looking down at them;
+    /// then waits for the death screen.
+    void TreadOnMinesUntilDead();
 
 private:
     static constexpr Finger StickFinger = -2;
