@@ -42,6 +42,22 @@ TEST_F(Maps, TheTownStandsWhole) {
     EXPECT_TRUE(FindObject("Diner")->GetInTree<VoxelObject>()->voxelData);
 }
 
+TEST_F(Maps, TheTownStaysQuietWhileTheGuideWaits) {
+    Start({.scene = Scenes::Home});
+    WaitFor("Town");
+    Tap("Town");
+    WaitFor("GuideTarget");
+    const std::vector<Ref<SceneObject>> barrels = RootsNearestFirst("Explosive barrel");
+    Wait(60);
+    Screenshot("town-guide-after-a-minute");
+    for (const Ref<SceneObject>& barrel : barrels) EXPECT_TRUE(barrel) << "a barrel went off by itself";
+    for (const WeaponController* weapon : FindComponents<WeaponController>()) {
+        EXPECT_FALSE(weapon->holder && weapon->Object().Name() == "Chainsaw") << "a stroller carries a running saw";
+    }
+    for (int step = 0; step < 4; ++step) Tap("GuideTarget");
+    EXPECT_TRUE(IsVisible("DragTutorial"));
+}
+
 TEST_F(Maps, TheProvingGroundStandsWhole) {
     ExpectSoundMap(Scenes::ProvingGround, "proving-ground");
 }

@@ -217,6 +217,22 @@ TEST_F(Sandbox, ACharacterWhoWalksIntoAStandArmsThePlayer) {
     EXPECT_EQ(FindComponents<RewardPickupItem>().size(), stands.size() - 1);
 }
 
+TEST_F(Sandbox, ATapSelectsEverySmallItemLyingOnTheGround) {
+    StartPlaying();
+    for (const std::string item : {"Pistol", "Grenade", "C4", "Light saber", "Chainsaw", "Hammer"}) {
+        SCOPED_TRACE(item);
+        const Ref weapon = Spawn(item, Ahead(2));
+        Wait(1.5f);
+        Select(*weapon);
+        ASSERT_TRUE(IsVisible("ActionMenu"));
+        EXPECT_EQ(TextOf("ActionMenu/Title"), item);
+        Screenshot(fmt::format("sandbox-select-{}", item));
+        Tap("CloseMenu");
+        weapon->Destroy();
+        Wait(0.2f);
+    }
+}
+
 TEST_F(Sandbox, UsesAGunFromItsMenuUntilAnAttackClosesThat) {
     StartPlaying();
     const Ref rifle = Spawn("Rifle");

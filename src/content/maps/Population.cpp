@@ -58,9 +58,10 @@ void CreateSpawner(const MapPlaces& places, NavigationSurface& surface) {
     }
 }
 
+/// Only what a strolling character can carry without harm, since the characters who wander pick up what they pass: a
+/// chainsaw's blade cuts whatever it touches in any hand, and one carried past a barrel would blow up the square.
 void DropWeapons(const std::vector<Site>& sites) {
-    const std::vector<Template<>> weapons{Guns::Shotgun(), Melee::Hammer(), Guns::Rifle(), Melee::Saw(),
-                                          Guns::BeltFedGun()};
+    const std::vector<Template<>> weapons{Guns::Shotgun(), Melee::Hammer(), Guns::Rifle(), Guns::BeltFedGun()};
     const Quat onItsSide = Quat::Euler(0, 0, FullTurn / 4);
     for (std::size_t i = 0; i < sites.size(); ++i) {
         weapons[i % weapons.size()].Instantiate({sites[i].Position(WeaponDropHeight), sites[i].Rotation() * onItsSide});

@@ -116,14 +116,18 @@ void BuildBomb(SceneObject& root) {
     MakeImpactBomb(root, "AirBomb", 50, BlastSize::Large, 6.5f);
 }
 
+/// A person who strolls into a barrel can pin it against a wall for several times its weight in momentum; a crash or a
+/// long fall is harder still.
+constexpr float BarrelFatalSpeed = 20;
+
 void BuildBarrel(SceneObject& root) {
     constexpr const char* Model = "ExplosiveBarrel";
     constexpr Vec3 SkinThickness{0.02f, 0.01f, 0.02f};
-    constexpr float RammingScale = 0.03f;
-    AirBom& barrel = MakeImpactBomb(root, Model, 30, BlastSize::Medium, 9);
+    AirBom& barrel = MakeImpactBomb(root, Model, 30, BlastSize::Medium, BarrelFatalSpeed);
 
     // Weapons reach only voxels, but a collider that leads to voxels does not chain. So the barrel has two: the root's
-    // for blasts and, just outside it, a skin whose voxels set the blast off when they are hurt.
+    // for blasts and, just outside it, a skin whose voxels set the blast off when a weapon hurts them. Bumps are the
+    // bomb's impulse rule alone: contact damage to the skin would let a toppled crate set the barrel off.
     ModelOf(barrel).Hide();
     Kelmora::VoxelObject& voxels = AddBreakable(root, {.model = Model, .level = MaterialLevel::tree});
     voxels.onDestructionPercentage.Add(
@@ -133,7 +137,7 @@ void BuildBarrel(SceneObject& root) {
     skin.Add<BoxCollider>(bounds.Size() + SkinThickness, bounds.Center() + Axis::Up * SkinThickness.y);
     auto& hitEntry = skin.Add<Kelmora::VoxelCollider>();
     hitEntry.m_VoxObject = voxels;
-    hitEntry.collisionScale = RammingScale;
+    hitEntry.collisionScale = 0;
 }
 
 }  // namespace
