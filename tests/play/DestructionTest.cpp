@@ -191,25 +191,23 @@ TEST_F(Destruction, RubbleLandsOnRubbleAndOnAPersonAndStopsARocket) {
 }
 
 TEST_F(Destruction, ABuildingComesLooseOnlyBelowThirtyPercent) {
-    StartPlaying(InFrontOf("Shop", 8));
+    // Passers-by would take the reward stands' weapons for the player, and stand in the way.
+    StartPlaying(InFrontOf("Shop", 8, false));
     VoxelObject& shop = PieceNamed("Shop");
     const Vec3 foot = shop.meshFiler->WorldBounds().min;
     const RigidBody& body = *shop.ObjectPhysicsBody;
     shop.onDestructionPercentage.Add(
         shop, [&](const Vec3&, float, float left) { EXPECT_EQ(body.IsKinematic(), left >= 0.3f); });
 
-    const WeaponController* launcher = &Equip("Rocket launcher");
+    const WeaponController& launcher = Equip("Rocket launcher");
     int voxelsBefore = 0;
     for (int shot = 0; body.IsKinematic(); ++shot) {
         ASSERT_LT(shot, 25);
         if (shot == 2) Screenshot("destruction-ruin");
         // A rocket may fly past a thin remnant, so a miss is followed by a shot into the middle.
         const bool missed = std::exchange(voxelsBefore, shop.GetVoxelCount()) == shop.GetVoxelCount();
-        // A passer-by who walks into a reward stand puts the stand's weapon into the player's hand instead, and may
-        // stand over the launcher that it replaced.
-        if (HeldWeapon() != launcher) launcher = &Equip("Rocket launcher");
         LookAt(CellNearest(shop, missed ? shop.meshFiler->WorldBounds().Center() : foot));
-        WaitUntil([&] { return IsLoaded(*launcher); });
+        WaitUntil([&] { return IsLoaded(launcher); });
         Tap("Attack");
         for (int frame = 0; frame < 1.5f * FramesPerSecond && body.IsKinematic(); ++frame) RunFrames();
     }

@@ -9,10 +9,13 @@
 
 namespace Rubbleyard {
 
-/// The town, with the player starting `distance` metres from the front of the first piece of that model.
-inline RunDesc InFrontOf(std::string_view model, float distance) {
+/// The town, with the player starting `distance` metres from the front of the first piece of that model; with nobody
+/// about unless `peopled`.
+inline RunDesc InFrontOf(std::string_view model, float distance, bool peopled = true) {
     return {.build = [=] {
         MapPlan town = TownPlan();
+        if (!peopled) town.places.population = 0;
+        if (!peopled) town.places.residents = 0;
         const Site& site =
             std::ranges::find(town.pieces, model, [](const Piece& piece) { return piece.kind.model; })->site;
         const Vec3 start = site.Position() + site.Rotation() * Axis::Forward * (InfoOf(model).bounds.max.z + distance);
