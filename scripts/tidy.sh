@@ -40,6 +40,7 @@ fi
 
 # build.sh installs clang-tidy-19 with the rest of packages.txt.
 command -v run-clang-tidy-19 >/dev/null || scripts/build.sh
-# A build folder of its own, since clang cannot read the precompiled headers of g++.
-cmake --preset default -B build-tidy -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null
+# A build folder of its own, since clang cannot read the precompiled headers of g++. It is configured without CI, whose
+# -Werror would fail on what clang, unlike g++, warns of in the standard library's headers; the checks are errors anyway.
+env -u CI cmake --preset default -B build-tidy -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null
 exec run-clang-tidy-19 -quiet -p build-tidy "${patterns[@]}"
