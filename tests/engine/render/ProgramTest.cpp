@@ -28,11 +28,12 @@ protected:
         return glGetUniformLocation(static_cast<GLuint>(current), uniform);
     }
 
-    static Vec4 Read(const char* uniform) {
+    /// The driver writes as many floats as the uniform has, so a matrix holds any of them.
+    static Mat4 Read(const char* uniform) {
         GLint current = 0;
         glGetIntegerv(GL_CURRENT_PROGRAM, &current);
-        Vec4 value;
-        glGetUniformfv(static_cast<GLuint>(current), DriversLocation(uniform), &value.x);
+        Mat4 value;
+        glGetUniformfv(static_cast<GLuint>(current), DriversLocation(uniform), &value[0].x);
         return value;
     }
 
@@ -48,10 +49,10 @@ TEST_F(ProgramTest, EachSetterReachesTheUniformOfItsNameAndOneThatTheProgramLack
     program.Set("absent", 7.0f);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 
-    EXPECT_EQ(Read("lift").x, 2.5f);
-    EXPECT_EQ(Read("place").x, 3);
-    EXPECT_EQ(Read("tints[0]"), Vec4(1, 2, 3, 4));
-    EXPECT_EQ(Read("pick").x, 2);
+    EXPECT_EQ(Read("lift")[0].x, 2.5f);
+    EXPECT_EQ(Read("place"), Mat4(3));
+    EXPECT_EQ(Read("tints[0]")[0], Vec4(1, 2, 3, 4));
+    EXPECT_EQ(Read("pick")[0].x, 2);
 }
 
 TEST_F(ProgramTest, AnArrayIsFoundByItsPlainNameAtItsFirstElement) {
