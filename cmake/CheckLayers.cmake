@@ -1,5 +1,6 @@
 # Fails when a file below SOURCES includes from a higher layer, or when one outside the engine includes a platform
-# library. The layers share one include path, so the compiler would not notice.
+# library. The layers share one include path, so the compiler would not notice. Within physics, only the files of
+# internal/ name the physics library, so that it can be swapped behind them.
 
 set(higher app content game services engine)
 set(platform "SDL|GLES|EGL/|AL/|bt[A-Z]|Bullet|LinearMath|bullet/|Recast|Detour|recastnavigation|tbb/|oneapi/|stb")
@@ -22,4 +23,12 @@ foreach(layer engine services game content app)
             message(SEND_ERROR "${file}: ${includes}")
         endif()
     endforeach()
+endforeach()
+
+file(GLOB physics ${SOURCES}/engine/physics/*.h ${SOURCES}/engine/physics/*.cpp)
+foreach(file ${physics})
+    file(STRINGS ${file} names REGEX "(Bullet|LinearMath|bullet/|[^A-Za-z0-9_]bt[A-Z])")
+    if(names)
+        message(SEND_ERROR "${file} names the physics library: ${names}")
+    endif()
 endforeach()

@@ -8,6 +8,7 @@ set(RUBBLEYARD_SANITIZE "" CACHE STRING "Sanitizers to build with, as for -fsani
 
 # Description structs are filled with designated initialisers that leave most members at their defaults.
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
+# Read at each configure: CI configures every folder that it uses, so that one made before without it gains it too.
 if(DEFINED ENV{CI})
     add_compile_options(-Werror)
 endif()

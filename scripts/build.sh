@@ -22,5 +22,6 @@ elif [[ ! -f build/build.ninja ]]; then
     printf '  %s\n' "${packages[@]}"
 fi
 
-[[ -f build/build.ninja ]] || cmake --preset default
+# In CI, configure a reused folder too: warnings become errors only when it is configured.
+[[ -f build/build.ninja && -z ${CI:-} ]] || cmake --preset default
 cmake --build --preset default --target "${@:-all}"

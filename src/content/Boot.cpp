@@ -4,9 +4,13 @@
 #include "content/shell/LoadingScreen.h"
 #include "content/shell/Shell.h"
 #include "content/ui/SystemToast.h"
+#include "engine/render/Quality.h"
 
 namespace Rubbleyard {
 namespace {
+
+// No building of the game is 60 m across, and no piece of rubble 4 m.
+constexpr MeshSizes GameMeshSizes{.land = 60, .debris = 4};
 
 void CreatePersistentObjects() {
     SystemToastTemplate().Instantiate().MakePersistent();
@@ -14,6 +18,7 @@ void CreatePersistentObjects() {
 }
 
 void Boot(std::vector<SceneDesc> scenes, int firstScene) {
+    Use<Quality>().meshSizes = GameMeshSizes;
     SceneLoader& loader = Use<SceneLoader>();
     loader.SetScenes(std::move(scenes));
     RegisterShellViews();

@@ -34,7 +34,7 @@ Kelmora::VoxelObject& AddScenery(SceneObject& parent, const BreakableDesc& desc)
 Kelmora::VoxelObject& AddBuilding(SceneObject& parent, const BreakableDesc& desc);
 
 /// Makes `root` a free body that breaks: it gets a box collider, a rigid body, an `InteractiveCollider`, through which
-/// weapons and crashes reach its voxels, and the model as a child. What happens when it is worn out is up to the caller.
+/// weapons and crashes reach its voxels, and the model as a child. What happens when it wears out is up to the caller.
 InteractiveCollider& MakeHardBody(SceneObject& root, const BreakableDesc& desc);
 
 /// As `MakeHardBody`, and a finger can grab it. Its box shrinks as it breaks, and it falls apart when little is left.

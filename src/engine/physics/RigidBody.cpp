@@ -1,7 +1,6 @@
 #include "engine/physics/RigidBody.h"
 
 #include "engine/physics/internal/BodyProxy.h"
-#include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/PhysicsSystem.h"
 #include "engine/scene/Time.h"
 
@@ -86,11 +85,11 @@ Vec3 RigidBody::WorldCenterOfMass() const {
 }
 
 Vec3 RigidBody::Velocity() const {
-    return proxy ? FromBullet(proxy->object.Body().getLinearVelocity()) : Vec3();
+    return proxy ? proxy->Velocity() : Vec3();
 }
 
 Vec3 RigidBody::AngularVelocity() const {
-    return proxy ? FromBullet(proxy->object.Body().getAngularVelocity()) : Vec3();
+    return proxy ? proxy->AngularVelocity() : Vec3();
 }
 
 Vec3 RigidBody::VelocityAt(const Vec3& worldPoint) const {
@@ -99,13 +98,13 @@ Vec3 RigidBody::VelocityAt(const Vec3& worldPoint) const {
 
 void RigidBody::SetVelocity(const Vec3& velocity) {
     if (!IsDynamic() || !IsFinite(velocity)) return;
-    Proxy().object.Body().setLinearVelocity(ToBullet(velocity));
+    Proxy().SetVelocity(velocity);
     if (velocity != Vec3()) WakeUp();
 }
 
 void RigidBody::SetAngularVelocity(const Vec3& radiansPerSecond) {
     if (!IsDynamic() || !IsFinite(radiansPerSecond)) return;
-    Proxy().object.Body().setAngularVelocity(ToBullet(radiansPerSecond));
+    Proxy().SetAngularVelocity(radiansPerSecond);
     if (radiansPerSecond != Vec3()) WakeUp();
 }
 
@@ -142,7 +141,7 @@ bool RigidBody::IsSleeping() const {
 }
 
 void RigidBody::WakeUp() {
-    if (IsRunning() && !Proxy().IsLost()) proxy->object.Wake();
+    if (IsRunning() && !Proxy().IsLost()) proxy->Wake();
 }
 
 void RigidBody::OnEnable() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 
 #include "engine/scene/System.h"
 
@@ -22,6 +23,16 @@ struct PipelineAsset {
     float smallestMeshPixels = 3;
 };
 
+/// Lengths of the diagonal of a mesh's bounds, in metres, by which drawing treats it as part of the scenery or as a
+/// passing piece. The defaults assume nothing of the scenes: a game sets them for the scale of its own.
+struct MeshSizes {
+    /// Meshes larger than this are land, drawn after whatever stands on them, which then spares the land's shading.
+    float land = std::numeric_limits<float>::infinity();
+    /// Meshes of few triangles no larger than this are debris: it soon moves or vanishes, so its shadow is drawn
+    /// afresh each frame and never disturbs the map of shadows kept for what stands still.
+    float debris = 0;
+};
+
 /// The world's picture quality: three levels, each with its pipeline asset.
 class Quality final : public System {
 public:
@@ -29,6 +40,7 @@ public:
 
     /// Draws the fog of the scene's `Atmosphere`.
     bool fog = false;
+    MeshSizes meshSizes;
 
     Quality();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/SimObject.h"
 #include "engine/physics/internal/Tunnelling.h"
 
@@ -42,6 +43,13 @@ public:
     bool IsAwake() const { return object.IsDynamic() && object.Body().isActive(); }
     bool NeedsBuild() const { return needsBuild; }
     bool IsLost() const { return lost; }
+    void Wake() { object.Wake(); }
+
+    /// Of the simulated object, in world space; the angular one in radians a second.
+    Vec3 Velocity() const { return FromBullet(object.Body().getLinearVelocity()); }
+    Vec3 AngularVelocity() const { return FromBullet(object.Body().getAngularVelocity()); }
+    void SetVelocity(const Vec3& velocity) { object.Body().setLinearVelocity(ToBullet(velocity)); }
+    void SetAngularVelocity(const Vec3& velocity) { object.Body().setAngularVelocity(ToBullet(velocity)); }
 
     void Push(const Vec3& velocityChange) {
         pendingVelocity += velocityChange;

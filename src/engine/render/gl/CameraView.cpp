@@ -23,6 +23,7 @@ CameraView::CameraView(const Camera& camera, Int2 targetSize)
     : size(targetSize),
       worldToClip(camera.Projection() * camera.WorldToView()),
       pipeline(Use<Quality>().ActivePipeline()),
+      meshSizes(Use<Quality>().meshSizes),
       atmosphere(Atmosphere::Current()),
       fogRamp(Use<Quality>().fog ? Ramp(atmosphere.fogStart, atmosphere.fogEnd) : Ramp(HazeStart, HazeEnd)),
       list{.eye = camera.GetTransform().Position(),

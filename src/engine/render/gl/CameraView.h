@@ -29,6 +29,7 @@ struct CameraView {
     Int2 size;
     Mat4 worldToClip;
     PipelineAsset pipeline;
+    MeshSizes meshSizes;
     AtmosphereDesc atmosphere;
     /// The fog's strength is a point's depth times x, plus y.
     Vec2 fogRamp;

@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::string_view Preamble = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
 constexpr GLsizei LongestLog = 2048;
+constexpr std::string_view FirstElement = "[0]";
 
 /// Returns the compiler's log, which is empty on success.
 std::string AttachShader(GLuint program, GLenum stage, std::string_view source) {
@@ -37,7 +38,10 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
 
     GLint linked = GL_FALSE;
     glGetProgramiv(name, GL_LINK_STATUS, &linked);
-    if (linked) return;
+    if (linked) {
+        ReadLocations();
+        return;
+    }
     std::array<char, LongestLog> linkerLog{};
     glGetProgramInfoLog(name, LongestLog, nullptr, linkerLog.data());
     glDeleteProgram(name);
@@ -46,6 +50,32 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
 
 Program::~Program() {
     glDeleteProgram(name);
+}
+
+GLint Program::Location(std::string_view uniform) const {
+    const auto found = locations.find(uniform);
+    return found == locations.end() ? -1 : found->second;
+}
+
+void Program::ReadLocations() {
+    GLint count = 0;
+    GLint longestName = 0;
+    glGetProgramiv(name, GL_ACTIVE_UNIFORMS, &count);
+    glGetProgramiv(name, GL_ACTIVE_UNIFORM_MAX_LENGTH, &longestName);
+    std::string uniform(static_cast<std::size_t>(longestName), '\0');
+    for (GLint index = 0; index < count; ++index) {
+        GLsizei length = 0;
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(name, static_cast<GLuint>(index), longestName, &length, &size, &type, uniform.data());
+        const std::string_view whole(uniform.data(), static_cast<std::size_t>(length));
+        // An array is listed as its first element, and is set from there.
+        const std::string_view plain =
+            whole.ends_with(FirstElement) ? whole.substr(0, whole.size() - FirstElement.size()) : whole;
+        // Members of uniform blocks have no location, and are not set one by one.
+        const GLint location = glGetUniformLocation(name, std::string(whole).c_str());
+        if (location >= 0) locations.emplace(plain, location);
+    }
 }
 
 void SetAttribute(GLuint location, int components, GLenum type, std::size_t stride, std::size_t offset) {

@@ -3,7 +3,10 @@
 // For the engine's own source files only. Each object here is made and destroyed with its context current.
 
 #include <cstddef>
+#include <functional>
+#include <map>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -38,7 +41,8 @@ using Texture = Name<glGenTextures, glDeleteTextures>;
 using Framebuffer = Name<glGenFramebuffers, glDeleteFramebuffers>;
 using Renderbuffer = Name<glGenRenderbuffers, glDeleteRenderbuffers>;
 
-/// A linked pair of shaders. The setters act on the program in use and ignore a uniform that it lacks.
+/// A linked pair of shaders. The setters act on the program in use and ignore a uniform that it lacks. The locations
+/// are read once, at link time, since a draw sets several uniforms and asking the driver by name each time is slow.
 class Program {
 public:
     /// The sources have no version line and no default precision. Throws with the compiler's log on an error.
@@ -48,19 +52,23 @@ public:
     Program& operator=(const Program&) = delete;
 
     void Use() const { glUseProgram(name); }
-    GLint Location(const char* uniform) const { return glGetUniformLocation(name, uniform); }
+    /// Of a uniform, or of an array's first element; -1 for one that the program lacks.
+    GLint Location(std::string_view uniform) const;
 
-    void Set(const char* uniform, int value) const { glUniform1i(Location(uniform), value); }
-    void Set(const char* uniform, float value) const { glUniform1f(Location(uniform), value); }
-    void Set(const char* uniform, const Vec2& value) const { glUniform2fv(Location(uniform), 1, &value.x); }
-    void Set(const char* uniform, const Vec3& value) const { glUniform3fv(Location(uniform), 1, &value.x); }
-    void Set(const char* uniform, const Vec4& value) const { glUniform4fv(Location(uniform), 1, &value.x); }
-    void Set(const char* uniform, const Mat4& value) const {
+    void Set(std::string_view uniform, int value) const { glUniform1i(Location(uniform), value); }
+    void Set(std::string_view uniform, float value) const { glUniform1f(Location(uniform), value); }
+    void Set(std::string_view uniform, const Vec2& value) const { glUniform2fv(Location(uniform), 1, &value.x); }
+    void Set(std::string_view uniform, const Vec3& value) const { glUniform3fv(Location(uniform), 1, &value.x); }
+    void Set(std::string_view uniform, const Vec4& value) const { glUniform4fv(Location(uniform), 1, &value.x); }
+    void Set(std::string_view uniform, const Mat4& value) const {
         glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, &value[0].x);
     }
 
 private:
+    void ReadLocations();
+
     GLuint name;
+    std::map<std::string, GLint, std::less<>> locations;
 };
 
 /// Binds `buffer` to `target` and replaces its contents.

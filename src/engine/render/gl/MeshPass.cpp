@@ -23,7 +23,6 @@ void main() {
 })";
 constexpr const char* OutlineFragmentShader = "uniform vec4 color; out vec4 pixel; void main() { pixel = color; }";
 
-constexpr float LargestBuilding = 60;
 constexpr float OutlineWidthUnit = 0.001f;
 // Further off, an outline keeps its thickness in the world, so that it does not swallow a small figure.
 constexpr float OutlineFullWidthDistance = 4;
@@ -90,7 +89,7 @@ void MeshPass::DrawOpaque(const CameraView& view, PassStats& stats) {
     // What is drawn first spares the shading of what it hides. The land is nearest, but lies behind everything on it.
     for (const bool land : {false, true}) {
         for (const PlacedMesh& placed : inSight) {
-            if ((Length(placed.bounds.Size()) > LargestBuilding) == land) DrawSurfaces(view, placed, true, stats);
+            if ((Length(placed.bounds.Size()) > view.meshSizes.land) == land) DrawSurfaces(view, placed, true, stats);
         }
     }
     DrawCubes(view, stats);

@@ -45,7 +45,7 @@ void ShadowPass::Draw(const CameraView& view, MeshCache& cache, PassStats& stats
     std::vector<PlacedMesh> casters = CastersOf(view);
     glBindFramebuffer(GL_FRAMEBUFFER, kept.framebuffer);
     glViewport(0, 0, mapSize, mapSize);
-    if (still.Watch(casters) || hasMoved) {
+    if (still.Watch(casters, view.meshSizes) || hasMoved) {
         glClear(GL_DEPTH_BUFFER_BIT);
         still.KeepNone();
     }

@@ -6,11 +6,10 @@ namespace {
 // Taking one caster out of the kept map means drawing all the others again, so debris, which soon vanishes, stays out,
 // and so does a building while it is being shot at.
 constexpr std::size_t FewestIndices = 900;
-constexpr float LargerThanDebris = 4;
 constexpr int PicturesUntilStill = 30;
 
-bool IsWorthKeeping(const PlacedMesh& caster) {
-    return caster.renderer->mesh->indices.size() >= FewestIndices || Length(caster.bounds.Size()) > LargerThanDebris;
+bool IsWorthKeeping(const PlacedMesh& caster, const MeshSizes& sizes) {
+    return caster.renderer->mesh->indices.size() >= FewestIndices || Length(caster.bounds.Size()) > sizes.debris;
 }
 
 }  // namespace
@@ -20,10 +19,10 @@ bool StillCasters::Record::Describes(const MeshRenderer& caster) const {
            casting == caster.shadowCasting;
 }
 
-bool StillCasters::Watch(std::span<const PlacedMesh> casters) {
+bool StillCasters::Watch(std::span<const PlacedMesh> casters, const MeshSizes& sizes) {
     bool outdated = false;
     for (const PlacedMesh& placed : casters) {
-        if (!IsWorthKeeping(placed)) continue;
+        if (!IsWorthKeeping(placed, sizes)) continue;
         const MeshRenderer& caster = *placed.renderer;
         Record& record = records[&caster];
         if (!record.Describes(caster)) {

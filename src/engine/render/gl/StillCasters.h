@@ -11,8 +11,9 @@ namespace Rubbleyard {
 /// Knows which shadow casters have stood still for a while, and which of those a kept shadow map holds.
 class StillCasters {
 public:
-    /// Call once for each picture. Returns whether a caster that the kept map holds has changed or gone.
-    bool Watch(std::span<const PlacedMesh> casters);
+    /// Call once for each picture. Returns whether a caster that the kept map holds has changed or gone. Debris, as
+    /// `sizes` tells it, is never kept.
+    bool Watch(std::span<const PlacedMesh> casters, const MeshSizes& sizes);
     /// Notes that a caster is drawn into the kept map, if it is due to be. Returns whether it was.
     bool Keep(const MeshRenderer& caster);
     bool IsKept(const MeshRenderer& caster) const;
