@@ -63,7 +63,7 @@ SimObject::~SimObject() {
 }
 
 Bounds SimObject::Part::ShapeBox() const {
-    const Bounds local = geometry.LocalBox();
+    Bounds local = geometry.LocalBox();
     if (!shapeHoldsOffset) return local;
     std::array<Vec3, 8> corners;
     for (int corner = 0; corner < 8; ++corner) {
