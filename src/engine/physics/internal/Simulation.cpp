@@ -71,6 +71,24 @@ void WakeIfStirred(btPersistentManifold& manifold) {
     }
 }
 
+/// Calls `visit` with each partner of `proxy` and each manifold of their pair, until it returns false. Returns false
+/// if it did.
+template <class Visit>
+bool VisitManifoldsOf(PairCache& pairs, btBroadphaseProxy& proxy, Visit&& visit) {
+    btManifoldArray manifolds;
+    for (btBroadphaseProxy* partner : pairs.PartnersOf(&proxy)) {
+        const btBroadphasePair* pair = pairs.findPair(&proxy, partner);
+        if (!pair || !pair->m_algorithm) continue;
+        manifolds.resize(0);
+        pair->m_algorithm->getAllContactManifolds(manifolds);
+        auto& other = *static_cast<btCollisionObject*>(partner->m_clientObject);
+        for (int i = 0; i < manifolds.size(); ++i) {
+            if (!visit(other, *manifolds[i])) return false;
+        }
+    }
+    return true;
+}
+
 bool LayersMeet(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
     return (a.m_collisionFilterGroup & b.m_collisionFilterMask) != 0;
 }
@@ -163,36 +181,20 @@ void Simulation::Step() {
 }
 
 void Simulation::WakeTouching(btBroadphaseProxy& object) {
-    btManifoldArray manifolds;
-    for (btBroadphaseProxy* partner : machinery->pairs.PartnersOf(&object)) {
-        btCollisionObject& other = *static_cast<btCollisionObject*>(partner->m_clientObject);
-        const btBroadphasePair* pair = machinery->pairs.findPair(&object, partner);
-        if (other.isActive() || !pair || !pair->m_algorithm) continue;
-        manifolds.resize(0);
-        pair->m_algorithm->getAllContactManifolds(manifolds);
-        for (int i = 0; i < manifolds.size(); ++i) {
-            if (manifolds[i]->getNumContacts() == 0) continue;
-            SimObject::Of(other).Wake();
-            break;
-        }
-    }
+    VisitManifoldsOf(machinery->pairs, object, [](btCollisionObject& other, const btPersistentManifold& manifold) {
+        if (!other.isActive() && manifold.getNumContacts() > 0) SimObject::Of(other).Wake();
+        return true;
+    });
 }
 
 bool Simulation::CarriesLoad(SimObject& object) {
     btBroadphaseProxy* proxy = object.Body().getBroadphaseHandle();
     if (!proxy) return false;
-    btManifoldArray manifolds;
-    for (btBroadphaseProxy* partner : machinery->pairs.PartnersOf(proxy)) {
-        const auto& other = *static_cast<const btCollisionObject*>(partner->m_clientObject);
-        const btBroadphasePair* pair = machinery->pairs.findPair(proxy, partner);
-        if (!other.isActive() || other.isStaticOrKinematicObject() || !pair || !pair->m_algorithm) continue;
-        manifolds.resize(0);
-        pair->m_algorithm->getAllContactManifolds(manifolds);
-        for (int i = 0; i < manifolds.size(); ++i) {
-            if (LoadOn(*manifolds[i]) > MostLoadOf(object)) return true;
-        }
-    }
-    return false;
+    const float mostLoad = MostLoadOf(object);
+    return !VisitManifoldsOf(
+        machinery->pairs, *proxy, [&](const btCollisionObject& other, const btPersistentManifold& manifold) {
+            return !other.isActive() || other.isStaticOrKinematicObject() || LoadOn(manifold) <= mostLoad;
+        });
 }
 
 void Simulation::WakeAround(const btBroadphaseProxy& object) {
