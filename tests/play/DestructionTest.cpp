@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include "engine/physics/Physics.h"
@@ -188,6 +189,64 @@ TEST_F(Destruction, RubbleLandsOnRubbleAndOnAPersonAndStopsARocket) {
     Wait(0.1f);
     Screenshot("destruction-rocket-on-rubble");
     EXPECT_GT(Distance(blast, CellNearest(hotel, blast)), 0.5f);
+}
+
+// The first rocket knocks chunks out high on the wall; the second, aimed where the nearest of them will be, goes off
+// on one while it still falls, well short of the wall.
+TEST_F(Destruction, ARocketGoesOffOnAChunkThatIsStillFalling) {
+    StartPlaying(InFrontOf("Hotel", 9, false));
+    const VoxelObject& hotel = PieceNamed("Hotel");
+    const Vec3 top = std::ranges::max(CellsLeftOf(hotel), {}, [](const Vec3& cell) { return cell.y; });
+    const WeaponController& launcher = Equip("Rocket launcher", Ahead(2, -1.5f));
+    LookAt(CellNearest(hotel, Vec3(Feet().x, top.y - 1.5f, Feet().z)));
+    Tap("Attack");
+    const auto fall = [](const VoxelFragment* piece) { return Ref(piece->Get<RigidBody>())->Velocity().y; };
+    const auto falling = [&](const VoxelFragment* piece) {
+        return fall(piece) < -3 && BoundsOf(piece->Object()).min.y > 2.5f;
+    };
+    WaitUntil([&] { return IsLoaded(launcher) && std::ranges::any_of(FindComponents<VoxelFragment>(), falling); }, 3);
+
+    std::vector<VoxelFragment*> chunks = FindComponents<VoxelFragment>();
+    std::erase_if(chunks, std::not_fn(falling));
+    const Vec3 eye = MainCamera().GetTransform().Position();
+    const VoxelFragment* nearest = std::ranges::min(
+        chunks, {}, [&](const VoxelFragment* piece) { return Distance(CenterOf(piece->Object()), eye); });
+    // Where it will be when a rocket at its launch speed gets there.
+    const Vec3 at = CenterOf(nearest->Object());
+    const float flight = Distance(eye, at) / 32 + 0.05f;
+    LookAt(at + Ref(nearest->Get<RigidBody>())->Velocity() * flight + Axis::Down * (4.9f * flight * flight));
+
+    FingerDown("Attack");
+    WaitUntil([] { return !FindComponents<ExploisionBullet>().empty(); }, 0.5f);
+    FingerUp();
+    const Ref rocket = FindComponents<ExploisionBullet>().front()->Object();
+    Screenshot("destruction-rocket-meets-a-falling-chunk");
+    struct Chunk {
+        Bounds bounds;
+        float fall;
+    };
+    Vec3 blast;
+    std::vector<Chunk> chunksAtBlast;
+    WaitUntil(
+        [&] {
+            if (!rocket) return true;
+            blast = rocket->GetTransform().Position();
+            chunksAtBlast.clear();
+            for (const VoxelFragment* piece : FindComponents<VoxelFragment>())
+                chunksAtBlast.push_back({BoundsOf(piece->Object()), fall(piece)});
+            return false;
+        },
+        2);
+    Wait(0.1f);
+    Screenshot("destruction-rocket-on-a-falling-chunk");
+    // The rocket moves up to half a metre in a step, and goes off where the step that touched left it.
+    ASSERT_FALSE(chunksAtBlast.empty());
+    const Chunk& struck = std::ranges::min(
+        chunksAtBlast, {}, [&](const Chunk& chunk) { return Distance(chunk.bounds.ClosestPoint(blast), blast); });
+    EXPECT_LT(Distance(struck.bounds.ClosestPoint(blast), blast), 0.6f) << "on a chunk";
+    EXPECT_LT(struck.fall, -3) << "still falling";
+    EXPECT_GT(Distance(blast, eye), 3) << "away from the muzzle";
+    EXPECT_GT(Distance(blast, CellNearest(hotel, blast)), 1) << "short of the wall";
 }
 
 TEST_F(Destruction, ABuildingComesLooseOnlyBelowThirtyPercent) {
