@@ -202,6 +202,25 @@ TEST_F(RigidBodyTest, DebrisThatAppearsInsideAWallSettlesWithoutFlyingOff) {
     EXPECT_EQ(Physics::Stats().awakeBodies, 0u);
 }
 
+TEST_F(RigidBodyTest, WhenAPieceOfAHeapGoesWhatLeantOnItFallsAndWhatBoreItRests) {
+    AddGround();
+    const RigidBodyDesc debris{.restsAlone = true};
+    RigidBody& below = AddCrate({0, 0.5f, 0}, debris, {4, 1, 1});
+    RigidBody& middle = AddCrate({0, 1.5f, 0}, debris);
+    RigidBody& above = AddCrate({0, 2.5f, 0}, debris);
+    RigidBody& beside = AddCrate({1, 1.5f, 0}, debris);
+    RunSeconds(2);
+    for (const RigidBody* piece : {&below, &middle, &above, &beside}) ASSERT_TRUE(piece->IsSleeping());
+
+    middle.Object().Destroy();
+    RunFrames(2);
+    EXPECT_FALSE(above.IsSleeping()) << "it lay on what went";
+    EXPECT_FALSE(beside.IsSleeping()) << "it touched the side of what went";
+    EXPECT_TRUE(below.IsSleeping()) << "it only bore what went";
+    RunSeconds(2);
+    EXPECT_NEAR(above.Position().y, 1.5f, 0.05f);
+}
+
 TEST_F(JointTest, AHolderCarriesABodyAndThrowsItOnLettingGo) {
     RigidBody& holder = SceneObject::Create("Holder", {0, 5.5f, 0}).Add<RigidBody>(RigidBodyDesc{.kinematic = true});
     Joint& joint = holder.Object().Add<Joint>(JointDesc{.swingDrag = 10, .maxAcceleration = 300});

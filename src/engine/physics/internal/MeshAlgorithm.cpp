@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
@@ -119,6 +120,27 @@ private:
     std::atomic<int> state = Waiting;
 };
 
+/// A pair of convex shapes that the library's own algorithm has met before, whose contacts a helper or the
+/// dispatcher's visit finds, whichever comes first. Such a pair writes only to its own manifold.
+class alignas(64) PreparedConvexPair {
+public:
+    void Expect(btBroadphasePair& overlap);
+    /// Finds them unless someone has begun to.
+    void TryPrepare(btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+    /// Returns once they have been found, here if nobody had begun.
+    void Await(btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+    /// Unmarks the pair, in case its visit never came.
+    void Forget() { pair->m_internalInfo1 = nullptr; }
+
+private:
+    enum State : int { Waiting, Taken, Done };
+
+    bool Take();
+
+    btBroadphasePair* pair = nullptr;
+    std::atomic<int> state = Waiting;
+};
+
 }  // namespace
 
 /// The pairs of whole objects that have our algorithm, and what the workers find for them.
@@ -133,7 +155,9 @@ struct MeshDispatcher::MeshPairs {
 
     /// Lists the pairs that the dispatcher will visit.
     void Gather(btCollisionDispatcher& dispatcher);
-    void Help();
+    /// Lists the pairs of convex shapes that have their manifold, and marks each pair with its entry.
+    void GatherConvex(btOverlappingPairCache& pairs, btCollisionDispatcher& dispatcher);
+    void Help(btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
     void Forget();
 
     std::vector<Live> live;
@@ -142,6 +166,10 @@ struct MeshDispatcher::MeshPairs {
     std::size_t count = 0;
     /// The helpers take pairs from the back of the list; a visit that comes first takes its own.
     std::atomic<std::ptrdiff_t> back = 0;
+
+    std::deque<PreparedConvexPair> convex;
+    std::size_t convexCount = 0;
+    std::atomic<std::ptrdiff_t> convexBack = 0;
 };
 
 namespace {
@@ -318,6 +346,42 @@ void PreparedPair::Prepare() {
     state.store(Done, std::memory_order_release);
 }
 
+void PreparedConvexPair::Expect(btBroadphasePair& overlap) {
+    pair = &overlap;
+    overlap.m_internalInfo1 = this;
+    state = Waiting;
+}
+
+void PreparedConvexPair::TryPrepare(btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    if (!Take()) return;
+    FindContacts(*pair, dispatcher, info);
+    state.store(Done, std::memory_order_release);
+}
+
+void PreparedConvexPair::Await(btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    TryPrepare(dispatcher, info);
+    while (state.load(std::memory_order_acquire) != Done) std::this_thread::yield();
+}
+
+bool PreparedConvexPair::Take() {
+    int waiting = Waiting;
+    return state.compare_exchange_strong(waiting, Taken, std::memory_order_acq_rel);
+}
+
+/// What the dispatcher does with each pair in its order.
+void VisitPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    if (auto* prepared = static_cast<PreparedConvexPair*>(std::exchange(pair.m_internalInfo1, nullptr))) {
+        prepared->Await(dispatcher, info);
+    } else {
+        FindContacts(pair, dispatcher, info);
+    }
+}
+
+bool IsPlainConvex(const btCollisionObject& object) {
+    const btCollisionShape& shape = *object.getCollisionShape();
+    return shape.isConvex() && !shape.isCompound();
+}
+
 class Factory final : public btCollisionAlgorithmCreateFunc {
 public:
     explicit Factory(MeshDispatcher::MeshPairs& registry) : pairs(registry) {}
@@ -350,17 +414,41 @@ void MeshDispatcher::MeshPairs::Gather(btCollisionDispatcher& dispatcher) {
     back = static_cast<std::ptrdiff_t>(count);
 }
 
-void MeshDispatcher::MeshPairs::Help() {
+void MeshDispatcher::MeshPairs::GatherConvex(btOverlappingPairCache& pairs, btCollisionDispatcher& dispatcher) {
+    convexCount = 0;
+    btBroadphasePairArray& overlaps = pairs.getOverlappingPairArray();
+    for (int i = 0; i < overlaps.size(); ++i) {
+        btBroadphasePair& overlap = overlaps[i];
+        if (!overlap.m_algorithm) continue;
+        const btCollisionObject& a = ObjectOf(*overlap.m_pProxy0);
+        const btCollisionObject& b = ObjectOf(*overlap.m_pProxy1);
+        if (!IsPlainConvex(a) || !IsPlainConvex(b) || !dispatcher.needsCollision(&a, &b)) continue;
+        // A pair met for the first time makes its manifold in its visit, whose order decides the solver's.
+        const auto* algorithm = dynamic_cast<const btConvexConvexAlgorithm*>(overlap.m_algorithm);
+        if (!algorithm || !const_cast<btConvexConvexAlgorithm*>(algorithm)->getManifold()) continue;
+        if (convexCount == convex.size()) convex.emplace_back();
+        convex[convexCount++].Expect(overlap);
+    }
+    convexBack = static_cast<std::ptrdiff_t>(convexCount);
+}
+
+void MeshDispatcher::MeshPairs::Help(btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
     constexpr auto Chunk = static_cast<std::ptrdiff_t>(PairsAtOnce);
     for (std::ptrdiff_t end = back.fetch_sub(Chunk); end > 0; end = back.fetch_sub(Chunk)) {
         for (std::ptrdiff_t index = std::max<std::ptrdiff_t>(end - Chunk, 0); index < end; ++index) {
             prepared[static_cast<std::size_t>(index)].TryPrepare();
         }
     }
+    for (std::ptrdiff_t end = convexBack.fetch_sub(Chunk); end > 0; end = convexBack.fetch_sub(Chunk)) {
+        for (std::ptrdiff_t index = std::max<std::ptrdiff_t>(end - Chunk, 0); index < end; ++index) {
+            convex[static_cast<std::size_t>(index)].TryPrepare(dispatcher, info);
+        }
+    }
 }
 
 void MeshDispatcher::MeshPairs::Forget() {
     for (Live& pair : live) pair.prepared = nullptr;
+    for (std::size_t i = 0; i < convexCount; ++i) convex[i].Forget();
 }
 
 MeshDispatcher::MeshDispatcher(btCollisionConfiguration* configuration)
@@ -371,6 +459,7 @@ MeshDispatcher::MeshDispatcher(btCollisionConfiguration* configuration)
         registerCollisionCreateFunc(convex, MeshKind, factory.get());
         registerCollisionCreateFunc(MeshKind, convex, factory.get());
     }
+    setNearCallback(&VisitPair);
 }
 
 MeshDispatcher::~MeshDispatcher() = default;
@@ -379,9 +468,11 @@ void MeshDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, co
                                                btDispatcher* dispatcher) {
     MeshPairs& mesh = *meshPairs;
     mesh.Gather(*this);
-    const std::size_t helpers = std::min({WorkerCount(), MostHelpers, mesh.count / (2 * PairsAtOnce)});
+    mesh.GatherConvex(*pairs, *this);
+    const std::size_t shared = mesh.count + mesh.convexCount;
+    const std::size_t helpers = std::min({WorkerCount(), MostHelpers, shared / (2 * PairsAtOnce)});
     RunWithHelp([&] { btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher); }, helpers,
-                [&] { mesh.Help(); });
+                [&] { mesh.Help(*this, info); });
     mesh.Forget();
 }
 

@@ -15,6 +15,8 @@ namespace Rubbleyard {
 /// over what they found. What a pair finds depends only on its own shapes, poses and manifolds, which no other pair's
 /// visit touches, and the visits still make and let go of every manifold in their order, so the step goes exactly as
 /// it would on one thread. Pairs met for the first time, and the parts of compound shapes, are left to the visit.
+/// Pairs of convex shapes that the library's algorithm has met before are shared out in the same way, as they too
+/// touch only their own manifold.
 class MeshDispatcher final : public btCollisionDispatcher {
 public:
     explicit MeshDispatcher(btCollisionConfiguration* configuration);

@@ -132,7 +132,7 @@ void SimObject::Build(std::vector<Part> newParts, const RigidPose& pose, const D
 
 void SimObject::Withdraw() {
     if (!body.isInWorld()) return;
-    if (!parts.empty()) simulation.WakeTouching(*body.getBroadphaseHandle());
+    if (!parts.empty()) simulation.WakeLeaning(*body.getBroadphaseHandle());
     simulation.World().removeRigidBody(&body);
 }
 

@@ -58,7 +58,7 @@ public:
 
     /// Puts it into the simulation anew, with its frame, which is its centre of mass, at `pose`.
     void Build(std::vector<Part> newParts, const RigidPose& pose, const Dynamics& dynamics);
-    /// Takes it out, waking what rested on it.
+    /// Takes it out, waking what leant on it.
     void Withdraw();
     void Teleport(const RigidPose& pose);
     void Halt();

@@ -30,6 +30,9 @@ constexpr float StirringSpeed = 0.3f;
 /// one that bears it does not rest alone, but sleeps with its load.
 constexpr float MostCarried = 4;
 
+/// A contact whose push on a body points more steeply down than this cosine only pressed it down.
+constexpr float PressedDown = 0.5f;
+
 /// The most that a body may carry in a step, as an impulse.
 float MostLoadOf(const SimObject& object) {
     return MostCarried * object.SolverMass() * object.Body().getGravity().length() * Time::PhysicsStep;
@@ -69,6 +72,20 @@ void WakeIfStirred(btPersistentManifold& manifold) {
             return;
         }
     }
+}
+
+/// Whether `body` may have leant on the other side of `manifold`: it was held up or pushed sideways there, rather than
+/// only pressed down. What merely lay under a body stays where it is when that body goes.
+bool LeansOn(const btCollisionObject& body, const btPersistentManifold& manifold) {
+    const btVector3& gravity = SimObject::Of(body).Body().getGravity();
+    const btScalar weight = gravity.length();
+    // The normal points at the first body.
+    const btScalar side = manifold.getBody0() == &body ? 1 : -1;
+    for (int index = 0; index < manifold.getNumContacts(); ++index) {
+        const btVector3& normal = manifold.getContactPoint(index).m_normalWorldOnB;
+        if (weight == 0 || side * normal.dot(gravity) < PressedDown * weight) return true;
+    }
+    return false;
 }
 
 /// Calls `visit` with each partner of `proxy` and each manifold of their pair, until it returns false. Returns false
@@ -151,7 +168,6 @@ Simulation::Simulation() : machinery(std::make_unique<Machinery>()) {
     gDeactivationTime = SecondsToFallAsleep;
     // Without the flags, contacts of small things last as long as those of large ones.
     machinery->dispatcher.setDispatcherFlags(0);
-    machinery->dispatcher.setNearCallback(&FindContacts);
     machinery->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&machinery->pairFilter);
     World().setForceUpdateAllAabbs(false);
     World().getDispatchInfo().m_useContinuous = false;
@@ -180,9 +196,9 @@ void Simulation::Step() {
     if (wall > 0) meshSeconds += spent * std::min((MeshDispatcher::MeshSeconds() - meshStart) / wall, 1.0);
 }
 
-void Simulation::WakeTouching(btBroadphaseProxy& object) {
+void Simulation::WakeLeaning(btBroadphaseProxy& object) {
     VisitManifoldsOf(machinery->pairs, object, [](btCollisionObject& other, const btPersistentManifold& manifold) {
-        if (!other.isActive() && manifold.getNumContacts() > 0) SimObject::Of(other).Wake();
+        if (!other.isActive() && LeansOn(other, manifold)) SimObject::Of(other).Wake();
         return true;
     });
 }

@@ -20,8 +20,8 @@ public:
     void Step();
     /// Wakes the bodies that could be touching `object`.
     void WakeAround(const btBroadphaseProxy& object);
-    /// Wakes the bodies that touch `object`: those that may lose their footing when it goes.
-    void WakeTouching(btBroadphaseProxy& object);
+    /// Wakes the bodies that may lose their footing when `object` goes: those that it held up or pushed sideways.
+    void WakeLeaning(btBroadphaseProxy& object);
     /// A moving body leans on `object` with more than it may carry while it rests.
     bool CarriesLoad(SimObject& object);
     /// For the sweeps before a step, which forgets it.
