@@ -39,6 +39,7 @@ float Play(Driver& driver, const Options& options) {
         fingers.Move(outOfPlay);
         driver.RunFrames();
         RequireFinitePoses();
+        Use<Tally>().RequireEarnedRewards();
         if (frame % FramesBetweenLooks != 0) continue;
         outOfPlay = IsInPlay() ? 0 : outOfPlay + SecondsBetweenLooks;
         if (outOfPlay == 0) inPlay += SecondsBetweenLooks;

@@ -7,6 +7,7 @@
 
 namespace Rubbleyard {
 
+class AdMediation;
 class GunController;
 class SceneObject;
 
@@ -15,6 +16,9 @@ class Tally final : public System {
 public:
     /// One line for each count.
     std::string Report() const;
+    /// Throws when a reward was granted that no rewarded advertisement on screen had earned since it was asked for,
+    /// or when a rewarded impression was reported with none on screen.
+    void RequireEarnedRewards() const;
 
     void Draw() override;
     void OnSceneChanged() override { ++sceneChanges; }
@@ -29,6 +33,10 @@ private:
     };
 
     void NoteShots();
+    /// Puts itself between the advertising facade and the mediation in use, once there is one, to hear the answers.
+    void WatchRewards();
+    void NoteAnswer(bool earned, int viewsWhenAsked);
+    void NoteImpression();
 
     int spawns = 0;
     int shots = 0;
@@ -37,10 +45,18 @@ private:
     Onsets deaths;
     /// The first scene is no change.
     int sceneChanges = -1;
+    Onsets rewardedViews;
+    int rewards = 0;
+    int unearnedRewards = 0;
+    int unseenImpressions = 0;
 
     Ref<GunController> gun;
     int rounds = 0;
     Ref<SceneObject> newestSpawn;
+    Ref<AdMediation> watch;
+    /// Owns the listeners to the mediation SDK.
+    Referent listener;
+    bool hearsImpressions = false;
 };
 
 }  // namespace Rubbleyard

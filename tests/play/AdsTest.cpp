@@ -1,5 +1,7 @@
 #include "play/AdsTest.h"
 
+#include "game/characters/RagdollDrag.h"
+#include "game/characters/TPSWeaponeController.h"
 #include "game/player/CameraFreelookController.h"
 #include "game/player/HealthManager.h"
 #include "game/sandbox/RewardPickupItem.h"
@@ -14,6 +16,10 @@ using testing::SizeIs;
 
 bool IsPlayerAlive() {
     return CameraFreelookController::Instance()->HealthManager->isAlive();
+}
+
+std::string NameOf(const WeaponController* weapon) {
+    return weapon ? weapon->Object().Name() : "nothing";
 }
 
 void DieByOwnRockets(PlayerDriver& player) {
@@ -109,6 +115,47 @@ TEST_F(Ads, APickupAndARespawnAreEarnedByWatchingToTheEnd) {
     WaitUntil([] { return IsVisible("Banner ad"); }, 4);
     Screenshot("ads-respawned");
     EXPECT_THAT(Events("ShowReward"), SizeIs(3));
+}
+
+TEST_F(Ads, AStandThatACharacterWalksIntoWhilePossessingAnotherArmsThePossessedOnlyOnceTheAdvertisementIsWatched) {
+    StartWithAds({.scene = Scenes::Town});
+    WaitFor("Spawn");
+    Wait(2);
+    const Ref stand = FindComponents<RewardPickupItem>().at(1);
+    const std::string prize(stand->PickupItem.Name());
+    const Vec3 place = stand->GetTransform().Position();
+    WalkTo(place, 3.2f);
+    const std::string firstPersonWeapon = NameOf(HeldWeapon());
+    // The walker goes for the hammer, straight through the stand, once the fight is on.
+    const Vec3 toStand = Horizontal(place - Feet());
+    const Vec3 across = Normalized(Vec3(toStand.z, 0, -toStand.x));
+    const RagdollDrag& possessed = SpawnCharacter("Builder", Feet() - toStand * 0.8f + across * 1.5f);
+    Spawn("Hammer", place + across * 2.0f);
+    Spawn("Builder", place - across * 4.0f);
+    Possess(possessed);
+    Tap("Fight");
+    const auto possessedWeapon = [&] { return NameOf(possessed.m_tpsweaponeController->currentWeapone.Get()); };
+
+    WaitUntil([&] { return IsVisible("Rewarded ad") || !stand; }, 8);
+    ASSERT_TRUE(stand && IsVisible("Rewarded ad"));
+    EXPECT_FALSE(CanTap("Exit")) << "the possession cannot be left while the advertisement holds the game";
+    Wait(2.5f);
+    EXPECT_TRUE(stand);
+    EXPECT_NE(possessedWeapon(), prize);
+    Wait(1);
+    EXPECT_FALSE(stand);
+    EXPECT_EQ(possessedWeapon(), prize);
+    EXPECT_THAT(Use<Host>().Toasts(), testing::ElementsAre("Reward success"));
+
+    Tap("Close ad");
+    Wait(1);
+    Tap("Exit");
+    Wait(1);
+    EXPECT_EQ(NameOf(HeldWeapon()), firstPersonWeapon);
+    EXPECT_EQ(possessedWeapon(), prize);
+    EXPECT_THAT(Events("ShowReward"), SizeIs(1));
+    const std::vector<nlohmann::json> impressions = Events("ad_impression");
+    EXPECT_EQ(std::ranges::count(impressions, "REWARDED", [](const auto& one) { return one.at("ad_format"); }), 1);
 }
 
 TEST_F(Ads, TheWholeGameCanBePlayedAfterAFailedFetch) {

@@ -1,8 +1,10 @@
 #include "content/hud/Hud.h"
+#include "engine/host/Host.h"
 #include "engine/render/Camera.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/ads/AdManager.h"
 #include "game/characters/RagdollDrag.h"
+#include "game/characters/TPSWeaponeController.h"
 #include "game/core/GameManager.h"
 #include "game/core/Layers.h"
 #include "game/player/CameraFreelookController.h"
@@ -212,6 +214,46 @@ TEST_F(PlayerRules, APickupAsksOnceForEachWalkInWhoseLimbsStepOutAndBackIn) {
     ads.requests.at(1)(true);
     RunFrames();
     EXPECT_FALSE(stand);
+}
+
+TEST_F(PlayerRules, APickupWhoseAnswerComesAfterTheControlChangedArmsWhomThePlayerControlsThen) {
+    HeldRequests& ads = HoldRewards();
+    const std::vector<RewardPickupItem*> stands = FindComponents<RewardPickupItem>();
+    const std::array<std::string, 2> prizes{std::string(stands.at(1)->PickupItem.Name()),
+                                            std::string(stands.at(2)->PickupItem.Name())};
+    const Ref possessed = SpawnCharacter("Builder");
+    const auto possessedWeapon = [&] {
+        const WeaponController* weapon = possessed->m_tpsweaponeController->currentWeapone.Get();
+        return weapon ? weapon->Object().Name() : "nothing";
+    };
+    const auto walkIn = [&](std::size_t stand) {
+        SceneObject& body = SceneObject::Create("walker", stands.at(stand)->GetTransform().Position() + Axis::Up);
+        body.SetTag(Tags::Character);
+        body.Add<SphereCollider>();
+        body.Add<RigidBody>(RigidBodyDesc{.kinematic = true});
+        RunFrames(3);
+    };
+
+    // Asked for while possessing, answered in first person.
+    Possess(*possessed);
+    walkIn(1);
+    Tap("Exit");
+    Wait(1);
+    ASSERT_EQ(ads.requests.size(), 1);
+    ads.requests[0](true);
+    EXPECT_EQ(HeldWeapon()->Object().Name(), prizes[0]);
+    EXPECT_NE(possessedWeapon(), prizes[0]);
+
+    // Asked for in first person, answered while possessing.
+    walkIn(2);
+    Possess(*possessed);
+    ASSERT_EQ(ads.requests.size(), 2);
+    ads.requests[1](true);
+    RunFrames();
+    EXPECT_EQ(possessedWeapon(), prizes[1]);
+    EXPECT_EQ(HeldWeapon()->Object().Name(), prizes[0]);
+    EXPECT_EQ(FindComponents<RewardPickupItem>().size(), stands.size() - 2);
+    EXPECT_THAT(Use<Host>().Toasts(), testing::ElementsAre("Reward success", "Reward success"));
 }
 
 TEST_F(PlayerRules, TheActivityFormsOfThePanelsWorkAsTheDirectOnesDo) {
