@@ -3,8 +3,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/ads/AdManager.h"
+#include "game/ads/Constant.h"
 #include "game/characters/RagdollDrag.h"
 #include "game/characters/TPSWeaponeController.h"
+#include "game/core/EventData.h"
 #include "game/core/GameManager.h"
 #include "game/core/Layers.h"
 #include "game/player/CameraFreelookController.h"
@@ -211,7 +213,12 @@ TEST_F(PlayerRules, APickupAsksOnceForEachWalkInWhoseLimbsStepOutAndBackIn) {
     step(limbs[1], outside);
     step(limbs[0], inside);
     ASSERT_EQ(ads.requests.size(), 2) << "a refusal leaves the stand, and a new walk-in asks again";
-    ads.requests.at(1)(true);
+
+    EventBus::DispatchEvent(Constant::REWARD_CLOSED);
+    step(limbs[0], outside);
+    step(limbs[0], inside);
+    ASSERT_EQ(ads.requests.size(), 3) << "an advertisement closed unanswered leaves the stand too";
+    ads.requests.at(2)(true);
     RunFrames();
     EXPECT_FALSE(stand);
 }

@@ -2,11 +2,18 @@
 
 #include "engine/scene/Time.h"
 #include "game/ads/AdManager.h"
+#include "game/ads/Constant.h"
+#include "game/core/EventData.h"
 #include "game/core/Layers.h"
 #include "game/core/ToastMessage.h"
 #include "game/sandbox/GiveWeapon.h"
 
 namespace Rubbleyard {
+
+void RewardPickupItem::OnStart() {
+    rewardMark->SetShown(isReward);
+    EventBus::AddListener(Constant::REWARD_CLOSED, *this, [this](const auto&) { rewardAwaited = false; });
+}
 
 void RewardPickupItem::OnUpdate() {
     holderTransform->Rotate(Axis::Up, rotateTransformSpeed * Time::Delta());
@@ -16,7 +23,7 @@ void RewardPickupItem::OnTriggerEnter(Collider& other) {
     if (!other.HasTag(Tags::Character)) return;
     std::erase_if(visitors, [](const Ref<Collider>& visitor) { return !visitor || !visitor->IsRunning(); });
     visitors.emplace_back(other);
-    if (visitors.size() == 1 && rewardsAwaited == 0) AskForReward();
+    if (visitors.size() == 1 && !rewardAwaited) AskForReward();
 }
 
 void RewardPickupItem::OnTriggerExit(Collider& other) {
@@ -34,10 +41,10 @@ void RewardPickupItem::HandOut() {
 
 void RewardPickupItem::AskForReward() {
     if (Object().IsDoomed()) return;
-    ++rewardsAwaited;
+    rewardAwaited = true;
     AdManager::Instance()->ShowReward([self = Ref(this)](bool success) {
         if (!self) return;
-        --self->rewardsAwaited;
+        self->rewardAwaited = false;
         if (!self->Object().IsDoomed()) self->OnRewardResult(success);
     });
 }

@@ -18,7 +18,7 @@ public:
 
     void CheckPickup();
 
-    void OnStart() override { rewardMark->SetShown(isReward); }
+    void OnStart() override;
     void OnUpdate() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
@@ -30,8 +30,9 @@ private:
 
     /// Only the first of those inside asks for the reward: a character comes in limb by limb.
     ColliderList visitors;
-    /// Rewards asked for and not yet answered. A walk that leaves and comes back meanwhile asks no second time.
-    int rewardsAwaited = 0;
+    /// Whether a reward was asked for and neither answered nor closed unanswered: a walk that leaves and comes back
+    /// meanwhile asks no second time. An advertisement closed early gives no answer, only its close.
+    bool rewardAwaited = false;
 };
 
 }  // namespace Rubbleyard
