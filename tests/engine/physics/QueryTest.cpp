@@ -142,5 +142,46 @@ TEST_F(QueryTest, SharedLinecastsMeetWhatEachLinecastMeetsAlone) {
     EXPECT_THAT(Physics::Linecasts({}), testing::IsEmpty());
 }
 
+/// Each fixed update, looks for a body along a ray and with a sphere cast, and notes how far from its pose they find
+/// it.
+class BodyFinder final : public Component {
+public:
+    Ref<RigidBody> body;
+    float worstMiss = 0;
+    int updates = 0;
+
+    void OnFixedUpdate() override {
+        // The body's box is a metre wide, and it moves along x towards both casts.
+        const Vec3 front = body->Position() + Vec3(0.5f, 0, 0);
+        const Ray ray({10, 0, 0}, Axis::Left);
+        const std::optional<RayHit> hit = Physics::Raycast(ray);
+        const std::vector<RayHit> swept = Physics::SphereCastAll(ray, 0.1f);
+        const Vec3 sweptFront = swept.empty() ? Vec3() : swept[0].point;
+        for (const Vec3& found :
+             {hit ? hit->point : Vec3(), sweptFront, body->GetTransform().Position() + Vec3(0.5f, 0, 0)}) {
+            worstMiss = std::max(worstMiss, Distance(found, front));
+        }
+        ++updates;
+    }
+};
+
+TEST_F(QueryTest, AFixedUpdateSeesBodiesWhereTheLastStepLeftThem) {
+    constexpr float Speed = 3;
+    // One step a frame, two, and one or two by turns, which leaves the transform between two steps.
+    for (const float frame : {1.0f, 2.0f, 1.5f}) {
+        RigidBody& body = AddBlock({-4, 0, 0}).Object().Add<RigidBody>(RigidBodyDesc{.useGravity = false});
+        body.SetVelocity({Speed, 0, 0});
+        BodyFinder& finder = SceneObject::Create("Finder").Add<BodyFinder>();
+        finder.body = body;
+        for (int i = 0; i < 20; ++i) world.RunFrame(frame * Time::PhysicsStep);
+        EXPECT_GT(body.Position().x, -3);
+        EXPECT_GE(finder.updates, 20) << frame;
+        EXPECT_LT(finder.worstMiss, 1e-3f) << frame;
+        body.Object().Destroy();
+        finder.Object().Destroy();
+        RunFrames();
+    }
+}
+
 }  // namespace
 }  // namespace Rubbleyard
