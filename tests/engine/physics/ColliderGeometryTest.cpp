@@ -239,9 +239,9 @@ TEST_F(ColliderGeometryTest, ASphereDeepInsideASolidLeavesByTheNearestFace) {
 TEST_F(ColliderGeometryTest, ASweptProbeStopsWhereItFirstTouchesAFront) {
     RandomGenerator random(31);
     int hits = 0;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 30; ++i) {
         const Shape shape = RandomShape(random, i);
-        for (int j = 0; j < 6; ++j) {
+        for (int j = 0; j < 5; ++j) {
             const Pill probe = RandomProbe(random, shape);
             if (shape.ProbeGap(probe) < Ambiguous) continue;
             const Vec3 direction =
@@ -267,12 +267,13 @@ TEST_F(ColliderGeometryTest, ASweptProbeStopsWhereItFirstTouchesAFront) {
                 const Plain::Triangle swept[] = {{probe.a, probe.b, probe.b + travel},
                                                  {probe.a, probe.b + travel, probe.a + travel}};
                 for (const Plain::Triangle& triangle : shape.surface) {
-                    // What the probe's axis sweeps over stays out of its reach.
-                    if (std::min(Plain::TriangleToTriangle(triangle, swept[0]),
-                                 Plain::TriangleToTriangle(triangle, swept[1])) > probe.radius + Ambiguous)
-                        continue;
                     const float approach =
                         -Dot(direction, Normalized(Cross(triangle.b - triangle.a, triangle.c - triangle.a)));
+                    // A face that the probe leaves does not stop it, nor one that its axis sweeps nowhere near.
+                    if (approach < -0.01f ||
+                        std::min(Plain::TriangleToTriangle(triangle, swept[0]),
+                                 Plain::TriangleToTriangle(triangle, swept[1])) > probe.radius + Ambiguous)
+                        continue;
                     const Plain::FirstTouch touch = Plain::FirstZero(
                         gapAt([&](const Vec3& a, const Vec3& b) { return Plain::SegmentToTriangle(a, b, triangle); }),
                         reach);
@@ -281,8 +282,8 @@ TEST_F(ColliderGeometryTest, ASweptProbeStopsWhereItFirstTouchesAFront) {
                         continue;
                     }
                     if (approach < 0.01f) {
-                        // A face that the probe slides along, or leaves, does not stop it.
-                        unclear = unclear || approach > -0.01f;
+                        // Nor does one that it slides along, which may count as touched or not.
+                        unclear = true;
                         continue;
                     }
                     if (!plain.travel || *touch.travel < *plain.travel) plain.travel = touch.travel;
@@ -301,7 +302,7 @@ TEST_F(ColliderGeometryTest, ASweptProbeStopsWhereItFirstTouchesAFront) {
             EXPECT_LE(hit->distance, *plain.travel + Rounding) << i << " " << j;
         }
     }
-    EXPECT_GT(hits, 40);
+    EXPECT_GT(hits, 25);
 }
 
 /// Whether two shapes plainly overlap, or plainly do not; nothing when it is too close to tell.

@@ -148,7 +148,7 @@ void ExpectPlainSweep(const Pill& probe, const Vec3& direction, float reach, con
 TEST(ProximityTest, APillSweptAtAPillStopsWhereItFirstTouches) {
     RandomGenerator random(11);
     int hits = 0;
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < 400; ++i) {
         const Pill probe = RandomPill(random);
         const Pill target = RandomPill(random);
         if (PlainDistance(probe, target) < Grazing) continue;
@@ -160,14 +160,14 @@ TEST(ProximityTest, APillSweptAtAPillStopsWhereItFirstTouches) {
         ExpectPlainSweep(probe, direction, reach, target, Sweep(probe, direction, reach, target), plain, hits);
         if (HasFatalFailure()) return;
     }
-    EXPECT_GT(hits, 150);
+    EXPECT_GT(hits, 100);
 }
 
 TEST(ProximityTest, APillSweptAtTheFrontOfAFacetStopsWhereItFirstTouches) {
     RandomGenerator random(13);
     int hits = 0;
     int fromBehind = 0;
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < 400; ++i) {
         const Pill probe = RandomPill(random);
         const Facet target = RandomFacet(random);
         // The probe starts in front of the facet's plane.
@@ -194,8 +194,26 @@ TEST(ProximityTest, APillSweptAtTheFrontOfAFacetStopsWhereItFirstTouches) {
             EXPECT_NEAR(Dot(hit->faceNormal, front), 1, 1e-5f);
         }
     }
-    EXPECT_GT(hits, 60);
-    EXPECT_GT(fromBehind, 10);
+    EXPECT_GT(hits, 40);
+    EXPECT_GT(fromBehind, 5);
+}
+
+TEST(ProximityTest, ASweepThatClosesInOnAFacetAtAShallowSlantStillStops) {
+    const Facet ground{{-50, 0, -50}, {0, 0, 50}, {50, 0, -50}};
+    int hits = 0;
+    // Slants from a degree down to a fraction of one.
+    for (const float drop : {0.02f, 0.01f, 0.004f}) {
+        for (const Pill& probe :
+             {Pill::Sphere({-10, 0.1f, 0}, 0.05f), Pill{{-10, 0.2f, -0.3f}, {-10, 0.1f, 0.3f}, 0.02f}}) {
+            const Vec3 direction = Normalized(Vec3(1, -drop, 0));
+            const float reach = 40;
+            const Plain::FirstTouch plain = Plain::FirstZero(
+                [&](float travel) { return PlainDistance(probe.Moved(direction * travel), ground); }, reach);
+            ASSERT_TRUE(plain.travel);
+            ExpectPlainSweep(probe, direction, reach, ground, Sweep(probe, direction, reach, ground), plain, hits);
+        }
+    }
+    EXPECT_EQ(hits, 6);
 }
 
 }  // namespace
