@@ -271,10 +271,11 @@ TEST_F(Destruction, ABuildingComesLooseOnlyBelowThirtyPercent) {
         for (int frame = 0; frame < 1.5f * FramesPerSecond && body.IsKinematic(); ++frame) RunFrames();
     }
 
-    const Vec3 frozenAt = body.Position();
-    Wait(0.25f);
+    // What is left may topple about its foot, where its origin is, so its middle shows the fall.
+    const Vec3 frozenAt = body.WorldCenterOfMass();
+    Wait(0.5f);
     Screenshot("destruction-loose");
-    EXPECT_GT(Distance(body.Position(), frozenAt), 0.1f);
+    EXPECT_GT(Distance(body.WorldCenterOfMass(), frozenAt), 0.1f);
     Wait(3);
     LookAt(body.WorldCenterOfMass());
     EXPECT_GT(body.WorldCenterOfMass().y, 0);

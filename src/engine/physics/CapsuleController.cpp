@@ -1,14 +1,14 @@
 #include "engine/physics/CapsuleController.h"
 
 #include "engine/physics/internal/PhysicsSystem.h"
+#include "engine/physics/internal/Tolerances.h"
 #include "engine/scene/Time.h"
 
 namespace Rubbleyard {
 namespace {
 
-/// The gap that the capsule keeps to everything, so that it neither pushes bodies nor starts a move in touch.
-constexpr float Skin = 0.015f;
-constexpr float HarmlessOverlap = 0.002f;
+using Tolerances::HarmlessOverlap;
+using Tolerances::Skin;
 constexpr int MostEscapes = 6;
 constexpr int MostSlides = 4;
 

@@ -18,6 +18,8 @@ public:
     virtual void ReadInput() {}
     /// Pointer events and queued callbacks go out. The start hooks follow.
     virtual void DispatchEvents() {}
+    /// Before the frame's first fixed update, when it has a physics step.
+    virtual void BeforePhysicsSteps() {}
     /// In each physics step, after the fixed updates.
     virtual void BeforePhysicsStep() {}
     /// The step and its contacts. Routines that wait for it follow.

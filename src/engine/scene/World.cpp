@@ -83,6 +83,8 @@ void World::AdvanceClock(float realSeconds) {
 }
 
 void World::RunPhysicsSteps() {
+    if (clock.unstepped + StepSlack < Time::PhysicsStep) return;
+    RunSystems(&System::BeforePhysicsSteps);
     clock.inPhysicsStep = true;
     for (; clock.unstepped + StepSlack >= Time::PhysicsStep; clock.unstepped -= Time::PhysicsStep) {
         scene->Run(Hook::FixedUpdate);

@@ -5,6 +5,7 @@
 
 #include "engine/math/RandomGenerator.h"
 #include "engine/physics/internal/CookedMesh.h"
+#include "oracles/PlainGeometry.h"
 
 namespace Rubbleyard {
 namespace {
@@ -88,6 +89,71 @@ TEST(CookedMeshTest, KeptLeavesFindWhatTheWalkFinds) {
         facets += static_cast<int>(walked.size());
     }
     EXPECT_GT(facets, 3000);
+}
+
+bool SameFacet(const Facet& a, const Facet& b) {
+    return a.a == b.a && a.b == b.b && a.c == b.c;
+}
+
+/// Whether any of a dense spread of points over the facet lies in the box.
+bool PlainlyReachesInto(const Facet& facet, const Bounds& box) {
+    constexpr int Steps = 40;
+    for (int i = 0; i <= Steps; ++i) {
+        for (int j = 0; i + j <= Steps; ++j) {
+            const float u = static_cast<float>(i) / Steps;
+            const float v = static_cast<float>(j) / Steps;
+            if (box.Contains(facet.a + (facet.b - facet.a) * u + (facet.c - facet.a) * v)) return true;
+        }
+    }
+    return false;
+}
+
+std::vector<Facet> AllFacets(const Mesh& mesh) {
+    std::vector<Facet> facets;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        facets.push_back({mesh.positions[mesh.indices[i]], mesh.positions[mesh.indices[i + 1]],
+                          mesh.positions[mesh.indices[i + 2]]});
+    }
+    return facets;
+}
+
+TEST(CookedMeshTest, ASearchFindsEveryFacetThatReachesIntoItsBoxAndALineEveryOneItCrosses) {
+    RandomGenerator random(13);
+    const CookedMesh cooked(Rubbleground(random), false);
+    const std::vector<Facet> all = AllFacets(cooked.Surface());
+    int reaching = 0;
+    int crossed = 0;
+    for (int i = 0; i < 60; ++i) {
+        const Vec3 center(random.Real(0, GroundSize), random.Real(0, 2), random.Real(0, GroundSize));
+        const Vec3 half(random.Real(0.05f, 2), random.Real(0.05f, 2), random.Real(0.05f, 2));
+        const Bounds box{center - half, center + half};
+        std::vector<Facet> found;
+        cooked.VisitWithin(box, [&](const Facet& facet) {
+            found.push_back(facet);
+            return true;
+        });
+        // Mostly down into the ground.
+        const Vec3 way = random.OnUnitSphere();
+        const Vec3 to = center + Vec3(way.x, -std::abs(way.y) - 0.5f, way.z) * random.Real(0.5f, 6);
+        const Bounds lineBox{glm::min(center, to), glm::max(center, to)};
+        std::vector<Facet> along;
+        cooked.VisitAlong(center, to, [&](const Facet& facet) { along.push_back(facet); });
+
+        for (const Facet& facet : all) {
+            // A facet whose box misses the other box reaches nowhere into it, and is left out to save time.
+            if (Intersect(facet.Box(), box) && PlainlyReachesInto(facet, box)) {
+                ++reaching;
+                EXPECT_TRUE(std::ranges::any_of(found, [&](const Facet& f) { return SameFacet(f, facet); })) << i;
+            }
+            if (Intersect(facet.Box(), lineBox) &&
+                Plain::SegmentToTriangle(center, to, {facet.a, facet.b, facet.c}) < 1e-6f) {
+                ++crossed;
+                EXPECT_TRUE(std::ranges::any_of(along, [&](const Facet& f) { return SameFacet(f, facet); })) << i;
+            }
+        }
+    }
+    EXPECT_GT(reaching, 300);
+    EXPECT_GT(crossed, 20);
 }
 
 }  // namespace

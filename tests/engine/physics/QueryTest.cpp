@@ -1,5 +1,6 @@
 #include "PhysicsTest.h"
 #include "engine/math/RandomGenerator.h"
+#include "engine/physics/internal/PhysicsSystem.h"
 
 namespace Rubbleyard {
 namespace {
@@ -140,6 +141,103 @@ TEST_F(QueryTest, SharedLinecastsMeetWhatEachLinecastMeetsAlone) {
     EXPECT_GT(met, 300);
     EXPECT_THAT(Physics::Linecasts(segments)[201], testing::Optional(Hits(older, 1.5f)));
     EXPECT_THAT(Physics::Linecasts({}), testing::IsEmpty());
+}
+
+/// Whether any of a dense spread of points along the segment lies in the box.
+bool PlainlyCrosses(const Vec3& from, const Vec3& to, const Bounds& box) {
+    constexpr int Samples = 2000;
+    for (int i = 0; i <= Samples; ++i) {
+        if (box.Contains(Lerp(from, to, static_cast<float>(i) / Samples))) return true;
+    }
+    return false;
+}
+
+TEST_F(QueryTest, TheIndexFindsEveryColliderWhoseBoundsABoxOrALineReaches) {
+    RandomGenerator random{19};
+    std::vector<Collider*> colliders;
+    for (int i = 0; i < 150; ++i) {
+        SceneObject& object = SceneObject::Create("Piece", random.InsideUnitSphere() * 6.0f,
+                                                  Quat::Euler(random.Real(0, 360), random.Real(0, 360), 0));
+        const Vec3 size(random.Real(0.05f, 2), random.Real(0.05f, 2), random.Real(0.05f, 2));
+        colliders.push_back(i % 3 == 0 ? static_cast<Collider*>(&object.Add<SphereCollider>(size.x / 2))
+                                       : &object.Add<BoxCollider>(size));
+    }
+    ColliderIndex& index = Use<PhysicsSystem>().index;
+    int inBoxes = 0;
+    int onLines = 0;
+    for (int i = 0; i < 200; ++i) {
+        const Vec3 center = random.InsideUnitSphere() * 6.0f;
+        const Vec3 half(random.Real(0.01f, 2), random.Real(0.01f, 2), random.Real(0.01f, 2));
+        const Bounds box{center - half, center + half};
+        const Vec3 to = center + random.OnUnitSphere() * random.Real(0.1f, 10);
+        const ColliderIndex::Found within = index.Within(box, LayerMask::All());
+        const ColliderIndex::Found along = index.Along(center, to, LayerMask::All());
+        const Bounds lineBox{glm::min(center, to), glm::max(center, to)};
+        for (Collider* collider : colliders) {
+            const Bounds bounds = collider->WorldBounds();
+            const bool found = std::ranges::count(within, &collider->Proxy()) != 0;
+            ASSERT_EQ(found, Intersect(bounds, box)) << i;
+            inBoxes += found ? 1 : 0;
+            if (Intersect(bounds, lineBox) && PlainlyCrosses(center, to, bounds)) {
+                ASSERT_EQ(std::ranges::count(along, &collider->Proxy()), 1) << i;
+                ++onLines;
+            }
+        }
+        // Whatever a line finds, its bounds come within a hair of the line.
+        for (ColliderProxy* proxy : along) {
+            const Bounds wider{proxy->WorldBounds().min - 1e-2f, proxy->WorldBounds().max + 1e-2f};
+            EXPECT_TRUE(PlainlyCrosses(center, to, wider)) << i;
+        }
+        // The colliders move on, a little or a lot, between searches.
+        for (Collider* collider : colliders) {
+            Transform& moved = collider->GetTransform();
+            moved.SetPosition(i % 10 == 0 ? random.InsideUnitSphere() * 6.0f
+                                          : moved.Position() + random.InsideUnitSphere() * 0.1f);
+        }
+    }
+    EXPECT_GT(inBoxes, 500);
+    EXPECT_GT(onLines, 250);
+}
+
+/// Each fixed update, looks for a body along a ray and with a sphere cast, and notes how far from its pose they find
+/// it.
+class BodyFinder final : public Component {
+public:
+    Ref<RigidBody> body;
+    float worstMiss = 0;
+    int updates = 0;
+
+    void OnFixedUpdate() override {
+        // The body's box is a metre wide, and it moves along x towards both casts.
+        const Vec3 front = body->Position() + Vec3(0.5f, 0, 0);
+        const Ray ray({10, 0, 0}, Axis::Left);
+        const std::optional<RayHit> hit = Physics::Raycast(ray);
+        const std::vector<RayHit> swept = Physics::SphereCastAll(ray, 0.1f);
+        const Vec3 sweptFront = swept.empty() ? Vec3() : swept[0].point;
+        for (const Vec3& found :
+             {hit ? hit->point : Vec3(), sweptFront, body->GetTransform().Position() + Vec3(0.5f, 0, 0)}) {
+            worstMiss = std::max(worstMiss, Distance(found, front));
+        }
+        ++updates;
+    }
+};
+
+TEST_F(QueryTest, AFixedUpdateSeesBodiesWhereTheLastStepLeftThem) {
+    constexpr float Speed = 3;
+    // One step a frame, two, and one or two by turns, which leaves the transform between two steps.
+    for (const float frame : {1.0f, 2.0f, 1.5f}) {
+        RigidBody& body = AddBlock({-4, 0, 0}).Object().Add<RigidBody>(RigidBodyDesc{.useGravity = false});
+        body.SetVelocity({Speed, 0, 0});
+        BodyFinder& finder = SceneObject::Create("Finder").Add<BodyFinder>();
+        finder.body = body;
+        for (int i = 0; i < 20; ++i) world.RunFrame(frame * Time::PhysicsStep);
+        EXPECT_GT(body.Position().x, -3);
+        EXPECT_GE(finder.updates, 20) << frame;
+        EXPECT_LT(finder.worstMiss, 1e-3f) << frame;
+        body.Object().Destroy();
+        finder.Object().Destroy();
+        RunFrames();
+    }
 }
 
 }  // namespace

@@ -130,16 +130,35 @@ TEST_F(RigidBodyTest, AReleasedBuildingFallsAsItsHull) {
 }
 
 TEST_F(RigidBodyTest, FastShellsNeverPassThroughAThinWall) {
-    AddMesh({{{-50, -50, 20}, {50, 50, 20.1f}}});
-    std::vector<RigidBody*> shells;
-    for (int i = 0; i < 20; ++i) {
-        SceneObject& shell = SceneObject::Create("Shell", {i, 0, 0.21f * i});
-        shell.AddChild("Tip", {0, 0, 0.2f}).Add<CapsuleCollider>(CapsuleDesc{0.08f, 0.5f, {}, Axis::Forward});
-        shells.push_back(&shell.Add<RigidBody>(RigidBodyDesc{.collisionMode = CollisionMode::Continuous}));
-        shells.back()->AddForce({0, 0, 200}, ForceMode::VelocityChange);
+    // Without the wall, the same shells fly far past its plane; with it, each comes up against it.
+    for (const bool walled : {false, true}) {
+        if (walled) AddMesh({{{-50, -50, 20}, {50, 50, 20.1f}}});
+        std::vector<RigidBody*> shells;
+        std::vector<float> farthest;
+        for (int i = 0; i < 20; ++i) {
+            SceneObject& shell = SceneObject::Create("Shell", {i, 0, 0.21f * i});
+            shell.AddChild("Tip", {0, 0, 0.2f}).Add<CapsuleCollider>(CapsuleDesc{0.08f, 0.5f, {}, Axis::Forward});
+            shells.push_back(&shell.Add<RigidBody>(RigidBodyDesc{.collisionMode = CollisionMode::Continuous}));
+            shells.back()->AddForce({0, 0, 200}, ForceMode::VelocityChange);
+            farthest.push_back(0);
+        }
+        for (int frame = 0; frame < 15; ++frame) {
+            RunFrames();
+            for (std::size_t i = 0; i < shells.size(); ++i) {
+                farthest[i] = std::max(farthest[i], shells[i]->Position().z);
+            }
+        }
+        for (std::size_t i = 0; i < shells.size(); ++i) {
+            // The shell's nose is 0.45 ahead of its origin.
+            if (walled) {
+                EXPECT_LT(shells[i]->Position().z, 20) << i;
+                EXPECT_GT(farthest[i], 19.4f) << i;
+            } else {
+                EXPECT_GT(shells[i]->Position().z, 40) << i;
+            }
+            shells[i]->Object().Destroy();
+        }
     }
-    RunSeconds(0.3f);
-    for (const RigidBody* shell : shells) EXPECT_LT(shell->Position().z, 20);
 }
 
 /// Puts its object in the way a given number of fixed updates from now.
@@ -154,17 +173,28 @@ public:
 };
 
 TEST_F(RigidBodyTest, APelletStopsAtAWallThatAppearsBetweenTwoStepsOfAFrame) {
-    // Neighbouring sweeps share one search, which must not outlast the step that it was made for.
-    BoxCollider& wall = AddBlock({0, 0, -30}, {4, 4, 0.02f});
-    RigidBody& pellet =
-        AddCrate({0, 0, 0}, {.useGravity = false, .collisionMode = CollisionMode::Continuous}, Vec3(0.04f));
-    pellet.SetVelocity({0, 0, 25});
-    LateWall& late = wall.Object().Add<LateWall>();
-    late.place = {0, 0, 0.8f};
-    late.updatesLeft = 2;
-    world.RunFrame(4 * Time::PhysicsStep);
-    RunSeconds(0.2f);
-    EXPECT_LT(pellet.Position().z, 0.8f);
+    // Neighbouring sweeps share one search, which must not outlast the step that it was made for. A wall that never
+    // comes lets the pellet pass where the wall would have been.
+    for (const int updatesBeforeWall : {1000, 2}) {
+        BoxCollider& wall = AddBlock({0, 0, -30}, {4, 4, 0.02f});
+        RigidBody& pellet =
+            AddCrate({0, 0, 0}, {.useGravity = false, .collisionMode = CollisionMode::Continuous}, Vec3(0.04f));
+        pellet.SetVelocity({0, 0, 25});
+        LateWall& late = wall.Object().Add<LateWall>();
+        late.place = {0, 0, 0.8f};
+        late.updatesLeft = updatesBeforeWall;
+        world.RunFrame(4 * Time::PhysicsStep);
+        RunSeconds(0.2f);
+        if (updatesBeforeWall == 2) {
+            // Its front face rests on the wall's back face, at 0.79.
+            EXPECT_THAT(pellet.Position(), IsNear({0, 0, 0.77f}, 0.01f));
+        } else {
+            EXPECT_GT(pellet.Position().z, 5);
+        }
+        wall.Object().Destroy();
+        pellet.Object().Destroy();
+        RunFrames();
+    }
 }
 
 TEST_F(RigidBodyTest, ABoxSlidesOverTheSeamsOfAMesh) {

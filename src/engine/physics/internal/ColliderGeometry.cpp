@@ -2,10 +2,12 @@
 
 #include <limits>
 
+#include "engine/physics/internal/Tolerances.h"
+
 namespace Rubbleyard {
 namespace {
 
-constexpr float SmallestScale = 1e-4f;
+using Tolerances::SmallestScale;
 constexpr float Infinity = std::numeric_limits<float>::infinity();
 
 /// The box, along other axes, around a box that has been turned.
@@ -166,7 +168,7 @@ bool ColliderGeometry::Cuts(const Facet& facet) const {
 }
 
 std::optional<Separation> ColliderGeometry::Penetration(const Pill& probe) const {
-    constexpr float Tie = 1e-4f;
+    using Tolerances::NearestTie;
     std::optional<Separation> best;
     if (kind == Kind::Round) best = Separate(probe, AsPill());
 
@@ -175,9 +177,9 @@ std::optional<Separation> ColliderGeometry::Penetration(const Pill& probe) const
     float nearest = inside ? Infinity : 0;
     VisitFacets(inside ? bounds : probe.Box(), [&](const Facet& facet) {
         const Separation apart = Separate(probe, facet);
-        if (apart.distance > nearest + Tie) return true;
+        if (apart.distance > nearest + NearestTie) return true;
         const Separation out = ThroughFront(probe, facet, apart);
-        if (!best || apart.distance < nearest - Tie || out.distance > best->distance) best = out;
+        if (!best || apart.distance < nearest - NearestTie || out.distance > best->distance) best = out;
         nearest = std::min(nearest, apart.distance);
         return true;
     });

@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/Tolerances.h"
 
 namespace Rubbleyard {
 namespace {
@@ -13,7 +14,6 @@ constexpr float LeafMargin = 0.3f;
 constexpr float LeadingMoves = 6;
 /// A longer move is a jump, not a motion to foresee.
 constexpr float LongestLeadingMove = 2;
-constexpr float RoundingSlack = 1e-3f;
 
 btDbvtVolume VolumeOf(const Bounds& box) {
     return btDbvtVolume::FromMM(ToBullet(box.min), ToBullet(box.max));
@@ -23,7 +23,7 @@ btDbvtVolume VolumeOf(const Bounds& box) {
 bool MayCross(const Vec3& from, const Vec3& way, const Vec3& center, const Vec3& extents) {
     const Vec3 wayLength = glm::abs(way);
     const Vec3 miss = glm::abs(Cross(way, center - from));
-    const Vec3 half = extents + RoundingSlack;
+    const Vec3 half = extents + Tolerances::IndexSlack;
     return miss.x <= half.y * wayLength.z + half.z * wayLength.y &&
            miss.y <= half.x * wayLength.z + half.z * wayLength.x &&
            miss.z <= half.x * wayLength.y + half.y * wayLength.x;
@@ -37,7 +37,7 @@ LineProbe::LineProbe(const Vec3& start, const Vec3& end) : from(start) {
     const Bounds around{glm::min(start, end), glm::max(start, end)};
     aroundVolume = VolumeOf(around);
     // A leaf reaches beyond its collider.
-    slackAround = {around.min - RoundingSlack, around.max + RoundingSlack};
+    slackAround = {around.min - Tolerances::IndexSlack, around.max + Tolerances::IndexSlack};
     way = Normalized(end - start);
 }
 

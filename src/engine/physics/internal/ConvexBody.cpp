@@ -2,14 +2,14 @@
 
 #include <limits>
 
+#include "engine/physics/internal/Tolerances.h"
+
 namespace Rubbleyard {
 namespace {
 
 constexpr float Infinity = std::numeric_limits<float>::infinity();
-/// What has sunk no deeper than this into a facet's plane is sliding over it, and must not trip on its edge.
-constexpr float SeamDepth = 0.04f;
-/// A body that overlaps a facet's edge by less than this, sideways, merely brushes past it.
-constexpr float BrushDepth = 0.01f;
+using Tolerances::BrushDepth;
+using Tolerances::SeamDepth;
 /// Cosines between two normals: below the first they are square to each other, and above the second they agree.
 constexpr float Square = 0.3f;
 constexpr float Agreeing = 0.5f;
@@ -23,6 +23,7 @@ ConvexBody::ConvexBody(const ColliderGeometry& geometry, const RigidPose& within
     const ColliderGeometry local = geometry.At(within);
     if (local.kind == ColliderGeometry::Kind::Round) {
         pill = local.AsPill();
+        center = pill.Center();
         return;
     }
 

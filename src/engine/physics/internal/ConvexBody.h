@@ -15,7 +15,8 @@ public:
     ConvexBody() = default;
     explicit ConvexBody(const ColliderGeometry& geometry, const RigidPose& within = {});
 
-    /// Adds its contacts with the front of `facet` that are nearer than `margin`.
+    /// Adds its contacts with the front of `facet` that are nearer than `margin`. Where an edge of the facet runs past
+    /// the body, the contacts are measured along their normal, slantwise to the body's faces, and reach twice as far.
     void Touch(const Facet& facet, float margin, std::vector<Separation>& contacts) const;
 
 private:

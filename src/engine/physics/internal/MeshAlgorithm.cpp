@@ -20,6 +20,7 @@
 #include "engine/async/Job.h"
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/ContactFilter.h"
+#include "engine/physics/internal/Tolerances.h"
 
 namespace Rubbleyard {
 namespace {
@@ -27,8 +28,7 @@ namespace {
 /// Contacts whose normals agree to this cosine form a patch, of which a pair has only a few.
 constexpr float SamePatch = 0.95f;
 constexpr std::size_t MostPatches = 4;
-/// A contact this near to one of the last step is the same, and starts from its impulse.
-constexpr float SamePoint = 0.03f;
+using Tolerances::SamePoint;
 
 /// How much wider than a convex shape's box, as a share of its extents and in metres, the mesh is searched when the
 /// shape has moved out of what was kept.
@@ -258,11 +258,11 @@ private:
         const ColliderGeometry& meshGeometry = PartOf(mesh).geometry;
         const RigidPose meshPose = FromBullet(convex.getWorldTransform().inverseTimes(mesh.getWorldTransform()));
         const Bounds box = part.ShapeBox();
-        const float margin = gContactBreakingThreshold;
+        const float margin = Tolerances::ContactReach;
         const Vec3 reach = (box.Extents() * NearbyShare + NearbyReach) / meshGeometry.scale;
         meshGeometry.VisitFacetsAt(meshPose, {box.min - margin, box.max + margin}, nearby, reach,
                                    [&](const Facet& facet) {
-                                       part.convex.Touch(facet, gContactBreakingThreshold, contacts);
+                                       part.convex.Touch(facet, margin, contacts);
                                        return true;
                                    });
     }
@@ -454,7 +454,8 @@ void MeshDispatcher::MeshPairs::Forget() {
 MeshDispatcher::MeshDispatcher(btCollisionConfiguration* configuration)
     : btCollisionDispatcher(configuration),
       meshPairs(std::make_unique<MeshPairs>()),
-      factory(std::make_unique<Factory>(*meshPairs)) {
+      factory(std::make_unique<Factory>(*meshPairs)),
+      mostHelpers(MostHelpers) {
     for (const int convex : ConvexKinds) {
         registerCollisionCreateFunc(convex, MeshKind, factory.get());
         registerCollisionCreateFunc(MeshKind, convex, factory.get());
@@ -470,8 +471,8 @@ void MeshDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, co
     mesh.Gather(*this);
     mesh.GatherConvex(*pairs, *this);
     const std::size_t shared = mesh.count + mesh.convexCount;
-    const std::size_t helpers = std::min({WorkerCount(), MostHelpers, shared / (2 * PairsAtOnce)});
-    RunWithHelp([&] { btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher); }, helpers,
+    lastHelpers = std::min({WorkerCount(), mostHelpers, shared / (2 * PairsAtOnce)});
+    RunWithHelp([&] { btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher); }, lastHelpers,
                 [&] { mesh.Help(*this, info); });
     mesh.Forget();
 }

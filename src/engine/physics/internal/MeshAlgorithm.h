@@ -30,11 +30,18 @@ public:
     /// Steady-clock seconds that the calling thread has spent finding contacts with meshes, since it began.
     static double MeshSeconds();
 
+    /// Lets no more than `most` helpers work beside the dispatcher. A step comes out the same with any number.
+    void LimitHelpers(std::size_t most) { mostHelpers = most; }
+    /// How many helpers the last dispatch asked for.
+    std::size_t LastHelpers() const { return lastHelpers; }
+
     struct MeshPairs;
 
 private:
     std::unique_ptr<MeshPairs> meshPairs;
     std::unique_ptr<btCollisionAlgorithmCreateFunc> factory;
+    std::size_t mostHelpers;
+    std::size_t lastHelpers = 0;
 };
 
 }  // namespace Rubbleyard

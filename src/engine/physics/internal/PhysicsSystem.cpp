@@ -7,6 +7,18 @@
 
 namespace Rubbleyard {
 
+void PhysicsSystem::BeforePhysicsSteps() {
+    // What the player saw lags behind the simulation. The fixed updates, their queries and the sweeps of the step must
+    // all see one pose, the last step's, so the transforms catch up. Only the leaves that now lie outside their margin
+    // change in the query index, and only when a query or a step next asks.
+    if (!std::exchange(showsBetween, false)) return;
+    for (BodyProxy* body : bodies) {
+        body->Pose();
+        if (body->IsBetweenPoses()) QueueShowing(*body);
+    }
+    ShowQueued(1);
+}
+
 void PhysicsSystem::PhysicsStep() {
     UpdateColliders();
     for (BodyProxy* body : bodies) body->Build();
@@ -32,7 +44,9 @@ void PhysicsSystem::BeforeUpdates() {
         body->Pose();
         if (body->IsBetweenPoses()) QueueShowing(*body);
     }
-    ShowQueued(Time::StepFraction());
+    const float fraction = Time::StepFraction();
+    showsBetween = fraction < 1 && !toShow.empty();
+    ShowQueued(fraction);
 }
 
 void PhysicsSystem::NoteChanged(ColliderProxy& collider) {

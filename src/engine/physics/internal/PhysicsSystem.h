@@ -15,6 +15,7 @@ class JointProxy;
 /// A world's physics: it feeds the scene's changes to the simulation, steps it, and reports back.
 class PhysicsSystem final : public System {
 public:
+    void BeforePhysicsSteps() override;
     void PhysicsStep() override;
     void BeforeUpdates() override;
 
@@ -56,6 +57,8 @@ private:
     std::size_t steps = 0;
     bool rulesChanged = false;
     bool showing = false;
+    /// Transforms show poses short of where the last step left their bodies.
+    bool showsBetween = false;
 };
 
 }  // namespace Rubbleyard

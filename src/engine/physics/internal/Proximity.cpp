@@ -1,10 +1,12 @@
 #include "engine/physics/internal/Proximity.h"
 
+#include "engine/physics/internal/Tolerances.h"
+
 namespace Rubbleyard {
 namespace {
 
 constexpr float Tiny = 1e-12f;
-constexpr float Touching = 1e-4f;
+using Tolerances::SweepContact;
 /// A probe that closes in more slowly than this, for each metre that it travels, is sliding past.
 constexpr float SlowestApproach = 1e-3f;
 constexpr int MostSweepSteps = 24;
@@ -59,9 +61,9 @@ std::optional<SurfaceHit> Advance(const Pill& probe, const Vec3& direction, floa
         const Separation apart = Separate(probe.Moved(direction * travelled), target);
         const float approach = -Dot(direction, apart.normal);
         if (approach < SlowestApproach) break;
-        if (apart.distance < Touching) return SurfaceHit{travelled, apart.point, apart.normal, apart.normal};
+        if (apart.distance < SweepContact) return SurfaceHit{travelled, apart.point, apart.normal, apart.normal};
         // Stopping just short keeps a probe without a radius outside, where it still has a normal.
-        travelled += (apart.distance - Touching / 2) / approach;
+        travelled += (apart.distance - SweepContact / 2) / approach;
     }
     return {};
 }

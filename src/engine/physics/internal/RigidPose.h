@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/internal/Tolerances.h"
 #include "engine/scene/Transform.h"
 
 namespace Rubbleyard {
@@ -20,7 +21,9 @@ struct RigidPose {
     bool operator==(const RigidPose&) const = default;
 
     // The tolerances hide what rounding does to a pose on its way through a hierarchy.
-    bool IsAt(const Vec3& other) const { return DistanceSquared(position, other) < 4e-8f; }
+    bool IsAt(const Vec3& other) const {
+        return DistanceSquared(position, other) < Tolerances::PoseSlack * Tolerances::PoseSlack;
+    }
     bool Faces(const Quat& other) const {
         const glm::quat turn = rotation.Inverse() * other;
         return LengthSquared(Vec3(turn.x, turn.y, turn.z)) < 4e-10f;

@@ -7,12 +7,12 @@
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/ColliderProxy.h"
 #include "engine/physics/internal/Simulation.h"
+#include "engine/physics/internal/Tolerances.h"
 
 namespace Rubbleyard {
 namespace {
 
-/// Rounds a hull off, so that shallow contacts are found without the slow test for overlapping shapes.
-constexpr float HullMargin = 0.01f;
+using Tolerances::HullMargin;
 /// Lighter things are pressed through the floor by what lands on them.
 constexpr float LightestSolverMass = 1;
 /// Nothing spins more readily than a mass this far from its axis, or splinters would never settle.

@@ -10,6 +10,7 @@
 #include "engine/physics/internal/MeshAlgorithm.h"
 #include "engine/physics/internal/PairCache.h"
 #include "engine/physics/internal/SimObject.h"
+#include "engine/physics/internal/Tolerances.h"
 #include "engine/scene/Time.h"
 
 namespace Rubbleyard {
@@ -166,6 +167,7 @@ struct Simulation::Machinery {
 
 Simulation::Simulation() : machinery(std::make_unique<Machinery>()) {
     gDeactivationTime = SecondsToFallAsleep;
+    gContactBreakingThreshold = Tolerances::ContactReach;
     // Without the flags, contacts of small things last as long as those of large ones.
     machinery->dispatcher.setDispatcherFlags(0);
     machinery->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&machinery->pairFilter);

@@ -8,12 +8,12 @@
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/ColliderIndex.h"
 #include "engine/physics/internal/LayerRules.h"
+#include "engine/physics/internal/Tolerances.h"
 
 namespace Rubbleyard {
 namespace {
 
-/// Nearer than this is touching. The library keeps contacts a little longer, which stops them from flickering.
-constexpr float TouchDistance = 0.005f;
+using Tolerances::TouchDistance;
 
 template <class Pair>
 bool Lists(const std::vector<Pair>& sorted, const std::pair<std::uint32_t, std::uint32_t>& ids) {

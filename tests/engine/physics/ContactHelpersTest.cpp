@@ -1,0 +1,109 @@
+#include <bit>
+
+#include <gtest/gtest.h>
+
+#include "PhysicsTest.h"
+#include "engine/async/Job.h"
+#include "engine/math/RandomGenerator.h"
+#include "engine/physics/internal/MeshAlgorithm.h"
+#include "engine/physics/internal/PhysicsSystem.h"
+
+namespace Rubbleyard {
+namespace {
+
+constexpr int Side = 18;
+constexpr float Cell = 0.8f;
+constexpr int Steps = 40;
+
+/// Bumpy ground with spikes, which make its box tall enough to hold every body from the start.
+MeshPtr SpikyGround(RandomGenerator& random) {
+    Mesh mesh;
+    for (int z = 0; z <= Side; ++z) {
+        for (int x = 0; x <= Side; ++x) {
+            const bool spike = x % 6 == 3 && z % 6 == 3;
+            mesh.positions.push_back({x * Cell, spike ? 3.0f : random.Real(0, 0.3f), z * Cell});
+        }
+    }
+    for (int z = 0; z < Side; ++z) {
+        for (int x = 0; x < Side; ++x) {
+            const std::uint32_t corner = z * (Side + 1) + x;
+            const std::uint32_t above = corner + Side + 1;
+            mesh.indices.insert(mesh.indices.end(), {corner, above, corner + 1, corner + 1, above, above + 1});
+        }
+    }
+    return FinishMesh(std::move(mesh));
+}
+
+/// Every kind of convex collider that meets meshes our way.
+Collider& AddConvex(SceneObject& object, int kind, RandomGenerator& random) {
+    const float size = random.Real(0.15f, 0.35f);
+    switch (kind) {
+        case 0: return object.Add<BoxCollider>(Vec3(size, size * 0.7f, size * 1.3f));
+        case 1: return object.Add<SphereCollider>(size / 2);
+        case 2: return object.Add<CapsuleCollider>(CapsuleDesc{size / 3, size * 1.5f});
+        default: return object.Add<MeshCollider>(BoxesMesh({{Vec3(-size / 2), Vec3(size / 2)}}), true);
+    }
+}
+
+struct Outcome {
+    std::vector<Vec3> starts;
+    std::vector<Vec3> positions;
+    std::vector<Quat> rotations;
+    std::size_t mostHelpers = 0;
+};
+
+/// Drops a few hundred bodies of all kinds onto a mesh, with up to `helpers` contact helpers.
+Outcome DropBodies(std::size_t helpers) {
+    World world;
+    auto& dispatcher = static_cast<MeshDispatcher&>(*Use<PhysicsSystem>().simulation.World().getDispatcher());
+    dispatcher.LimitHelpers(helpers);
+    RandomGenerator random(5);
+    SceneObject::Create("Ground").Add<MeshCollider>(SpikyGround(random));
+    std::vector<RigidBody*> bodies;
+    for (int i = 0; i < 330; ++i) {
+        const Vec3 place(random.Real(0.5f, Side * Cell - 0.5f), random.Real(0.4f, 2.5f),
+                         random.Real(0.5f, Side * Cell - 0.5f));
+        SceneObject& object = SceneObject::Create("Piece", place, Quat::Euler(random.Real(0, 360), 0, 0));
+        AddConvex(object, i % 4, random);
+        bodies.push_back(&object.Add<RigidBody>(RigidBodyDesc{.interpolation = Interpolation::None}));
+        bodies.back()->SetVelocity(random.InsideUnitSphere() * 2.0f);
+    }
+
+    Outcome run;
+    for (const RigidBody* body : bodies) run.starts.push_back(body->Position());
+    for (int step = 0; step < Steps; ++step) {
+        world.RunFrame(Time::PhysicsStep);
+        run.mostHelpers = std::max(run.mostHelpers, dispatcher.LastHelpers());
+    }
+    for (const RigidBody* body : bodies) {
+        run.positions.push_back(body->Position());
+        run.rotations.push_back(body->Rotation());
+    }
+    EXPECT_TRUE(world.UncaughtFailures().empty());
+    return run;
+}
+
+/// Each float bit for bit, so that a difference in the last place shows.
+std::array<std::uint32_t, 7> Bits(const Vec3& position, const Quat& rotation) {
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    return {bits(position.x), bits(position.y), bits(position.z), bits(rotation.w),
+            bits(rotation.x), bits(rotation.y), bits(rotation.z)};
+}
+
+TEST(ContactHelpersTest, AStepIsTheSameWithAndWithoutHelpers) {
+    if (WorkerCount() == 0) GTEST_SKIP() << "no thread can help";
+    const Outcome alone = DropBodies(0);
+    const Outcome helped = DropBodies(4);
+    EXPECT_EQ(alone.mostHelpers, 0U);
+    EXPECT_EQ(helped.mostHelpers, std::min<std::size_t>(WorkerCount(), 4));
+    ASSERT_EQ(alone.positions.size(), helped.positions.size());
+    int fallen = 0;
+    for (std::size_t i = 0; i < alone.positions.size(); ++i) {
+        EXPECT_EQ(Bits(alone.positions[i], alone.rotations[i]), Bits(helped.positions[i], helped.rotations[i])) << i;
+        fallen += alone.starts[i].y - alone.positions[i].y > 0.2f ? 1 : 0;
+    }
+    EXPECT_GT(fallen, 200);
+}
+
+}  // namespace
+}  // namespace Rubbleyard
