@@ -57,7 +57,8 @@ Mesh WithoutUndersides(const Mesh& mesh) {
 
 /// A mesh has no inside: what a heavy body presses more than three quarters of the way into the surface would be pushed
 /// on through it, and fall out of the world. Boxes of solid under the surface, one under each rectangle of tiles of one
-/// height, push it back up instead, as the slab has no underside to push it down.
+/// height, push it back up instead, as the slab has no underside to push it down. Where two boxes meet, what a fall
+/// slams deeper into them than it lies from the seam is pushed sideways instead, and may still go through.
 void AddUnderground(SceneObject& ground, const GroundPlan& plan) {
     constexpr int Side = GroundPlan::TilesPerSide;
     std::vector<bool> covered(static_cast<std::size_t>(Side * Side));
