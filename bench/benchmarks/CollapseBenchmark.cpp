@@ -3,6 +3,7 @@
 #include <ranges>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include "content/weapons/SpecialGuns.h"
 #include "engine/math/RandomGenerator.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Time.h"
 #include "game/voxel/VoxelObject.h"
 #include "game/voxel/VoxelPiece.h"
@@ -29,6 +31,8 @@ constexpr int FramesBetweenRockets = 10;
 constexpr float RocketRun = 4;
 /// The share of the rubble that must sleep for it to count as settled.
 constexpr double SettledShare = 0.95;
+/// A piece wholly this far under the ground has gone through it.
+constexpr float SunkDepth = 0.5f;
 
 /// The models of one file stand side by side under one parent, and come loose together.
 struct Building {
@@ -104,27 +108,38 @@ public:
         for (Kelmora::VoxelPiece* piece : FindComponents<Kelmora::VoxelPiece>()) {
             const auto* body = piece->Object().Get<RigidBody>();
             if (!body) continue;
-            Ref<SceneObject>& known = seen[&piece->Object()];
-            if (!known) {
-                known = piece->Object();
+            Known& known = seen[&piece->Object()];
+            if (!known.piece) {
+                known = {piece->Object()};
                 ++count;
             }
             ++present;
             sleeping += body->IsSleeping();
+            const auto* renderer = piece->Object().GetInTree<MeshRenderer>();
+            if (renderer && renderer->WorldBounds().max.y < -SunkDepth && !std::exchange(known.sunk, true)) ++sunk;
         }
         return sleeping >= SettledShare * present;
     }
     int Count() const { return count; }
+    /// How many have gone through the ground.
+    int Sunk() const { return sunk; }
 
 private:
-    // An absent ref is a piece that has gone, whose place a new one may have taken.
-    std::map<const SceneObject*, Ref<SceneObject>> seen;
+    struct Known {
+        // Absent for a piece that has gone, whose place a new one may have taken.
+        Ref<SceneObject> piece;
+        bool sunk = false;
+    };
+
+    std::map<const SceneObject*, Known> seen;
     int count = 0;
+    int sunk = 0;
 };
 
 /// Rockets bring the largest building down within ten seconds; then twenty seconds of frames are timed by the processor
 /// time of the main thread. `max_awake` is the most bodies awake at once from the first blast on, and `settle_s` how
-/// long after the last blast 95% of the rubble was asleep for good (`settled` is 0 if it never was).
+/// long after the last blast 95% of the rubble was asleep for good (`settled` is 0 if it never was). `sunk` counts the
+/// pieces that went through the ground.
 void Collapse(benchmark::State& state) {
     PlayerDriver game;
     game.StartPlaying();
@@ -175,6 +190,7 @@ void Collapse(benchmark::State& state) {
         static_cast<double>(std::max(lastUnsettled + 1, lastBlast) - lastBlast) / FramesPerSecond;
     state.counters["settled"] = lastUnsettled + 1 < frame;
     state.counters["pieces"] = rubble.Count();
+    state.counters["sunk"] = rubble.Sunk();
     state.counters["rockets"] = rockets;
     state.counters["loose"] = building.IsLoose();
     state.counters["building_voxels"] = building.initialVoxels;

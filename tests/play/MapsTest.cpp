@@ -3,6 +3,9 @@
 #include "content/maps/MapPlan.h"
 #include "content/voxels/ModelLibrary.h"
 #include "engine/physics/CapsuleController.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Primitives.h"
+#include "game/core/Layers.h"
 #include "game/core/SceneObjectParticleEmiter.h"
 #include "game/player/CameraFreelookController.h"
 #include "game/voxel/CollapseBuilder.h"
@@ -32,6 +35,24 @@ protected:
         }
         EXPECT_EQ(levels.size(), MaterialLevelCount);
         Screenshot(name);
+    }
+
+    /// The nearest open ground of the given height to the player, with nothing else within a few metres.
+    static Vec3 OpenGroundAt(float height) {
+        constexpr float Clearance = 3;
+        constexpr LayerMask Solid{Layers::Default, Layers::Ground};
+        for (float distance = 3; distance < 40; distance += GroundPlan::TileSide) {
+            for (int side = 0; side < 8; ++side) {
+                const Vec3 spot = Feet() + Quat::Euler(0, side * FullTurn / 8, 0) * Axis::Forward * distance;
+                const auto hit = Physics::Raycast(Ray(Horizontal(spot) + Axis::Up * 10.0f, Axis::Down), 20, Solid);
+                if (!hit || hit->collider->Object().Name() != "Ground" || std::abs(hit->point.y - height) > 0.01f)
+                    continue;
+                if (Physics::OverlapSphere(hit->point + Axis::Up * Clearance, Clearance, Solid).size() == 1)
+                    return hit->point;
+            }
+        }
+        ADD_FAILURE() << "no open ground at " << height;
+        return {};
     }
 };
 
@@ -129,6 +150,32 @@ TEST_F(Maps, BulletsOnlyMarkAPropWhileBlastsBreakItUntilNoColliderIsLeft) {
         Wait(1);
     }
     EXPECT_FALSE(crate);
+}
+
+/// A light chip of rubble with its middle at `middle`.
+Ref<RigidBody> AddChip(const Vec3& middle, float side) {
+    SceneObject& chip = SceneObject::Create("Chip", middle);
+    chip.Add<MeshCollider>(Primitives::Box(Vec3(side)), true);
+    return chip.Add<RigidBody>(RigidBodyDesc{.mass = 0.3f, .restsAlone = true});
+}
+
+// A heavy body can press rubble more than three quarters of the way into the ground's surface, which is a mesh and has
+// no inside: the rubble must come back up rather than being pushed on through, and fall out of the world.
+TEST_F(Maps, RubblePressedDeepIntoTheGroundComesBackUp) {
+    constexpr float Side = 0.3f;
+    StartPlaying();
+    for (const float surface : {0.0f, -GroundPlan::KerbHeight}) {
+        SCOPED_TRACE(surface);
+        const Vec3 ground = OpenGroundAt(surface);
+        const Ref<RigidBody> pressed = AddChip(ground + Axis::Up * (Side / 2 - 0.85f * Side), Side);
+        const Ref<RigidBody> lying = AddChip(ground + Axis::Right + Axis::Up * (Side / 2), Side);
+        Wait(1.5f);
+        ASSERT_TRUE(pressed) << "it fell out of the world";
+        EXPECT_NEAR(pressed->Position().y, surface + Side / 2, 0.02f);
+        EXPECT_NEAR(lying->Position().y, surface + Side / 2, 0.02f) << "what holds the pressed one up shows";
+        pressed->Object().Destroy();
+        lying->Object().Destroy();
+    }
 }
 
 }  // namespace

@@ -99,7 +99,8 @@ TEST_P(Screens, TheTownAndEveryPanelOfIt) {
     Tap("No");
     Wait(1.5f);
 
-    Possess(SpawnCharacter("Officer"));
+    // Beside where the sniper rifle was thrown.
+    Possess(SpawnCharacter("Officer", Ahead(3.5f, 2)));
     Look("possessed");
     Equip("Rifle", Ahead(2));
     Look("possessed-armed");
