@@ -17,21 +17,10 @@ constexpr int Steps = 40;
 
 /// Bumpy ground with spikes, which make its box tall enough to hold every body from the start.
 MeshPtr SpikyGround(RandomGenerator& random) {
-    Mesh mesh;
-    for (int z = 0; z <= Side; ++z) {
-        for (int x = 0; x <= Side; ++x) {
-            const bool spike = x % 6 == 3 && z % 6 == 3;
-            mesh.positions.push_back({x * Cell, spike ? 3.0f : random.Real(0, 0.3f), z * Cell});
-        }
-    }
-    for (int z = 0; z < Side; ++z) {
-        for (int x = 0; x < Side; ++x) {
-            const std::uint32_t corner = z * (Side + 1) + x;
-            const std::uint32_t above = corner + Side + 1;
-            mesh.indices.insert(mesh.indices.end(), {corner, above, corner + 1, corner + 1, above, above + 1});
-        }
-    }
-    return FinishMesh(std::move(mesh));
+    return FinishMesh(HeightGrid(Side, Cell, [&](int x, int z) {
+        const bool spike = x % 6 == 3 && z % 6 == 3;
+        return spike ? 3.0f : random.Real(0, 0.3f);
+    }));
 }
 
 /// Every kind of convex collider that meets meshes our way.

@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <gtest/gtest.h>
 
+#include "PhysicsTest.h"
 #include "engine/math/RandomGenerator.h"
 #include "engine/physics/internal/CookedMesh.h"
 #include "oracles/PlainGeometry.h"
@@ -16,18 +17,7 @@ constexpr float GroundSize = 30;
 
 /// Bumpy ground with loose triangles strewn over it, as a damaged town's meshes are.
 MeshPtr Rubbleground(RandomGenerator& random) {
-    Mesh mesh;
-    const float cell = GroundSize / GroundCells;
-    for (int z = 0; z <= GroundCells; ++z) {
-        for (int x = 0; x <= GroundCells; ++x) mesh.positions.push_back({x * cell, random.Real(0, 0.5f), z * cell});
-    }
-    for (int z = 0; z < GroundCells; ++z) {
-        for (int x = 0; x < GroundCells; ++x) {
-            const std::uint32_t corner = z * (GroundCells + 1) + x;
-            const std::uint32_t above = corner + GroundCells + 1;
-            mesh.indices.insert(mesh.indices.end(), {corner, above, corner + 1, corner + 1, above, above + 1});
-        }
-    }
+    Mesh mesh = HeightGrid(GroundCells, GroundSize / GroundCells, [&](int, int) { return random.Real(0, 0.5f); });
     for (int i = 0; i < Rubble; ++i) {
         const Vec3 center(random.Real(0, GroundSize), random.Real(0, 3), random.Real(0, GroundSize));
         for (int corner = 0; corner < 3; ++corner) {

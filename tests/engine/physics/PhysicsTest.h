@@ -17,6 +17,24 @@ inline void AppendBox(Mesh& mesh, const Vec3& min, const Vec3& max) {
     }
 }
 
+/// A grid of `cells` by `cells` squares of side `cell` over x and z, whose corner (x, z) stands at `height(x, z)`,
+/// asked in rows of z.
+template <class Height>
+Mesh HeightGrid(int cells, float cell, Height height) {
+    Mesh mesh;
+    for (int z = 0; z <= cells; ++z) {
+        for (int x = 0; x <= cells; ++x) mesh.positions.push_back({x * cell, height(x, z), z * cell});
+    }
+    for (int z = 0; z < cells; ++z) {
+        for (int x = 0; x < cells; ++x) {
+            const auto corner = static_cast<std::uint32_t>(z * (cells + 1) + x);
+            const auto above = static_cast<std::uint32_t>(corner + cells + 1);
+            mesh.indices.insert(mesh.indices.end(), {corner, above, corner + 1, corner + 1, above, above + 1});
+        }
+    }
+    return mesh;
+}
+
 inline MeshPtr BoxesMesh(const std::vector<Bounds>& boxes) {
     Mesh mesh;
     for (const Bounds& box : boxes) AppendBox(mesh, box.min, box.max);
