@@ -11,12 +11,7 @@ void PhysicsSystem::BeforePhysicsSteps() {
     // What the player saw lags behind the simulation. The fixed updates, their queries and the sweeps of the step must
     // all see one pose, the last step's, so the transforms catch up. Only the leaves that now lie outside their margin
     // change in the query index, and only when a query or a step next asks.
-    if (!std::exchange(showsBetween, false)) return;
-    for (BodyProxy* body : bodies) {
-        body->Pose();
-        if (body->IsBetweenPoses()) QueueShowing(*body);
-    }
-    ShowQueued(1);
+    if (std::exchange(showsBetween, false)) ShowBetweenPoses(1);
 }
 
 void PhysicsSystem::PhysicsStep() {
@@ -40,13 +35,18 @@ void PhysicsSystem::PhysicsStep() {
 }
 
 void PhysicsSystem::BeforeUpdates() {
+    const float fraction = Time::StepFraction();
+    showsBetween = ShowBetweenPoses(fraction) && fraction < 1;
+}
+
+bool PhysicsSystem::ShowBetweenPoses(float fraction) {
     for (BodyProxy* body : bodies) {
         body->Pose();
         if (body->IsBetweenPoses()) QueueShowing(*body);
     }
-    const float fraction = Time::StepFraction();
-    showsBetween = fraction < 1 && !toShow.empty();
+    const bool any = !toShow.empty();
     ShowQueued(fraction);
+    return any;
 }
 
 void PhysicsSystem::NoteChanged(ColliderProxy& collider) {

@@ -45,6 +45,9 @@ public:
     TriggerReporter triggers;
 
 private:
+    /// Shows each body that lies between its last two poses at `fraction` of the way to the last. Returns whether
+    /// there was any.
+    bool ShowBetweenPoses(float fraction);
     void ShowQueued(float fraction);
     void ReportFallen();
 
