@@ -5,7 +5,7 @@
 #include "PhysicsTest.h"
 #include "engine/async/Job.h"
 #include "engine/math/RandomGenerator.h"
-#include "engine/physics/internal/MeshAlgorithm.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/internal/PhysicsSystem.h"
 
 namespace Rubbleyard {
@@ -38,16 +38,26 @@ struct Outcome {
     std::vector<Vec3> starts;
     std::vector<Vec3> positions;
     std::vector<Quat> rotations;
-    std::size_t mostHelpers = 0;
+    Simulation::Helpers mostHelpers;
 };
 
-/// Drops a few hundred bodies of all kinds onto a mesh, with up to `helpers` contact helpers.
+/// Kinematic boxes, which islands share: one that stands on the ground and one that sweeps through the pieces.
+RigidBody& AddKinematic(const Vec3& place, const Vec3& size) {
+    SceneObject& object = SceneObject::Create("Kinematic", place);
+    object.Add<BoxCollider>(size);
+    return object.Add<RigidBody>(RigidBodyDesc{.kinematic = true});
+}
+
+/// Drops a few hundred bodies of all kinds onto a mesh, some of them joined in pairs, with up to `helpers` helpers.
 Outcome DropBodies(std::size_t helpers) {
     World world;
-    auto& dispatcher = static_cast<MeshDispatcher&>(*Use<PhysicsSystem>().simulation.World().getDispatcher());
-    dispatcher.LimitHelpers(helpers);
+    Simulation& simulation = Use<PhysicsSystem>().simulation;
+    simulation.LimitHelpers(helpers);
     RandomGenerator random(5);
     SceneObject::Create("Ground").Add<MeshCollider>(SpikyGround(random));
+    constexpr float Middle = Side * Cell / 2;
+    AddKinematic({Middle, 0.6f, Middle}, {4, 0.4f, 4});
+    RigidBody& sweeper = AddKinematic({1, 1, Middle}, {0.5f, 1.5f, 6});
     std::vector<RigidBody*> bodies;
     for (int i = 0; i < 330; ++i) {
         const Vec3 place(random.Real(0.5f, Side * Cell - 0.5f), random.Real(0.4f, 2.5f),
@@ -56,13 +66,17 @@ Outcome DropBodies(std::size_t helpers) {
         AddConvex(object, i % 4, random);
         bodies.push_back(&object.Add<RigidBody>(RigidBodyDesc{.interpolation = Interpolation::None}));
         bodies.back()->SetVelocity(random.InsideUnitSphere() * 2.0f);
+        if (i % 10 == 1) object.Add<Joint>(JointDesc{.connectedBody = bodies[bodies.size() - 2]});
     }
 
     Outcome run;
     for (const RigidBody* body : bodies) run.starts.push_back(body->Position());
     for (int step = 0; step < Steps; ++step) {
+        sweeper.MoveTo(sweeper.Position() + Vec3(0.2f, 0, 0));
         world.RunFrame(Time::PhysicsStep);
-        run.mostHelpers = std::max(run.mostHelpers, dispatcher.LastHelpers());
+        const Simulation::Helpers last = simulation.LastHelpers();
+        run.mostHelpers.contacts = std::max(run.mostHelpers.contacts, last.contacts);
+        run.mostHelpers.islands = std::max(run.mostHelpers.islands, last.islands);
     }
     for (const RigidBody* body : bodies) {
         run.positions.push_back(body->Position());
@@ -83,8 +97,9 @@ TEST(ContactHelpersTest, AStepIsTheSameWithAndWithoutHelpers) {
     if (WorkerCount() == 0) GTEST_SKIP() << "no thread can help";
     const Outcome alone = DropBodies(0);
     const Outcome helped = DropBodies(4);
-    EXPECT_EQ(alone.mostHelpers, 0U);
-    EXPECT_EQ(helped.mostHelpers, std::min<std::size_t>(WorkerCount(), 4));
+    EXPECT_EQ(alone.mostHelpers.contacts + alone.mostHelpers.islands, 0U);
+    EXPECT_EQ(helped.mostHelpers.contacts, std::min<std::size_t>(WorkerCount(), 4));
+    EXPECT_GT(helped.mostHelpers.islands, 0U);
     ASSERT_EQ(alone.positions.size(), helped.positions.size());
     int fallen = 0;
     for (std::size_t i = 0; i < alone.positions.size(); ++i) {

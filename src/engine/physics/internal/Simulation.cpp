@@ -7,6 +7,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/internal/ContactFilter.h"
+#include "engine/physics/internal/IslandSolver.h"
 #include "engine/physics/internal/MeshAlgorithm.h"
 #include "engine/physics/internal/PairCache.h"
 #include "engine/physics/internal/SimObject.h"
@@ -121,6 +122,8 @@ class SteppedWorld final : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
+    IslandSolver islands;
+
 private:
     /// Kinematic bodies are given their velocities by us.
     void saveKinematicState(btScalar /*step*/) override {}
@@ -143,7 +146,10 @@ private:
                 btSetMax(manifold.getContactPoint(point).m_distance1, -DeepestOverlap);
             }
         }
-        btDiscreteDynamicsWorld::solveConstraints(info);
+        islands.Solve(
+            *this,
+            {m_constraints.size() > 0 ? &m_constraints[0] : nullptr, static_cast<std::size_t>(m_constraints.size())},
+            info);
     }
 };
 
@@ -196,6 +202,15 @@ void Simulation::Step() {
     seconds += spent;
     // The mesh contacts are timed by the steady clock, so they take their share of the step's processor time.
     if (wall > 0) meshSeconds += spent * std::min((MeshDispatcher::MeshSeconds() - meshStart) / wall, 1.0);
+}
+
+void Simulation::LimitHelpers(std::size_t most) {
+    machinery->dispatcher.LimitHelpers(most);
+    machinery->world.islands.LimitHelpers(most);
+}
+
+Simulation::Helpers Simulation::LastHelpers() const {
+    return {machinery->dispatcher.LastHelpers(), machinery->world.islands.LastHelpers()};
 }
 
 void Simulation::WakeLeaning(btBroadphaseProxy& object) {

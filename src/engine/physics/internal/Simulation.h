@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
@@ -24,6 +25,16 @@ public:
     void WakeLeaning(btBroadphaseProxy& object);
     /// A moving body leans on `object` with more than it may carry while it rests.
     bool CarriesLoad(SimObject& object);
+    /// Lets no more than `most` helpers work beside the stepping thread, on contacts and on islands alike. A step comes
+    /// out the same with any number.
+    void LimitHelpers(std::size_t most);
+    struct Helpers {
+        std::size_t contacts = 0;
+        std::size_t islands = 0;
+    };
+    /// How many helpers the last step asked for.
+    Helpers LastHelpers() const;
+
     /// For the sweeps before a step, which forgets it.
     Neighbourhood& Neighbours() { return neighbours; }
 
