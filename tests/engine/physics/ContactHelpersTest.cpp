@@ -48,7 +48,20 @@ RigidBody& AddKinematic(const Vec3& place, const Vec3& size) {
     return object.Add<RigidBody>(RigidBodyDesc{.kinematic = true});
 }
 
-/// Drops a few hundred bodies of all kinds onto a mesh, some of them joined in pairs, with up to `helpers` helpers.
+/// Hulls packed side by side, as a blast leaves them, which all meet one another in one step.
+void AddBlock(std::vector<RigidBody*>& bodies) {
+    constexpr int Side = 6;
+    constexpr float Size = 0.3f;
+    for (int i = 0; i < Side * Side * Side; ++i) {
+        const Vec3 place = Vec3(i % Side, i / Side % Side, i / (Side * Side)) * Size + Vec3(6, 3, 6);
+        SceneObject& object = SceneObject::Create("Fragment", place);
+        object.Add<MeshCollider>(BoxesMesh({{Vec3(-Size / 2), Vec3(Size / 2)}}), true);
+        bodies.push_back(&object.Add<RigidBody>(RigidBodyDesc{.interpolation = Interpolation::None}));
+    }
+}
+
+/// Drops a few hundred bodies of all kinds onto a mesh, some of them joined in pairs, and then a block of hulls, with
+/// up to `helpers` helpers.
 Outcome DropBodies(std::size_t helpers) {
     World world;
     Simulation& simulation = Use<PhysicsSystem>().simulation;
@@ -72,10 +85,12 @@ Outcome DropBodies(std::size_t helpers) {
     Outcome run;
     for (const RigidBody* body : bodies) run.starts.push_back(body->Position());
     for (int step = 0; step < Steps; ++step) {
+        if (step == Steps / 2) AddBlock(bodies);
         sweeper.MoveTo(sweeper.Position() + Vec3(0.2f, 0, 0));
         world.RunFrame(Time::PhysicsStep);
         const Simulation::Helpers last = simulation.LastHelpers();
         run.mostHelpers.contacts = std::max(run.mostHelpers.contacts, last.contacts);
+        run.mostHelpers.firstContacts = std::max(run.mostHelpers.firstContacts, last.firstContacts);
         run.mostHelpers.islands = std::max(run.mostHelpers.islands, last.islands);
     }
     for (const RigidBody* body : bodies) {
@@ -97,14 +112,15 @@ TEST(ContactHelpersTest, AStepIsTheSameWithAndWithoutHelpers) {
     if (WorkerCount() == 0) GTEST_SKIP() << "no thread can help";
     const Outcome alone = DropBodies(0);
     const Outcome helped = DropBodies(4);
-    EXPECT_EQ(alone.mostHelpers.contacts + alone.mostHelpers.islands, 0U);
+    EXPECT_EQ(alone.mostHelpers.contacts + alone.mostHelpers.firstContacts + alone.mostHelpers.islands, 0U);
     EXPECT_EQ(helped.mostHelpers.contacts, std::min<std::size_t>(WorkerCount(), 4));
+    EXPECT_GT(helped.mostHelpers.firstContacts, 0U);
     EXPECT_GT(helped.mostHelpers.islands, 0U);
     ASSERT_EQ(alone.positions.size(), helped.positions.size());
     int fallen = 0;
     for (std::size_t i = 0; i < alone.positions.size(); ++i) {
         EXPECT_EQ(Bits(alone.positions[i], alone.rotations[i]), Bits(helped.positions[i], helped.rotations[i])) << i;
-        fallen += alone.starts[i].y - alone.positions[i].y > 0.2f ? 1 : 0;
+        if (i < alone.starts.size()) fallen += alone.starts[i].y - alone.positions[i].y > 0.2f ? 1 : 0;
     }
     EXPECT_GT(fallen, 200);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
+#include <BulletCollision/CollisionDispatch/btCollisionConfiguration.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
@@ -141,6 +142,31 @@ private:
     std::atomic<int> state = Waiting;
 };
 
+/// The library's algorithm for a pair of convex shapes, made with its manifold in the pair's first visit, where the
+/// library's own would make the manifold, so that the contacts can be found later, on a helper. It owns the manifold
+/// as the library's own owns one that it made.
+class HandedConvexAlgorithm final : public btConvexConvexAlgorithm {
+public:
+    using btConvexConvexAlgorithm::btConvexConvexAlgorithm;
+    HandedConvexAlgorithm(const HandedConvexAlgorithm&) = delete;
+    HandedConvexAlgorithm& operator=(const HandedConvexAlgorithm&) = delete;
+    ~HandedConvexAlgorithm() override { m_dispatcher->releaseManifold(Manifold()); }
+
+    void processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
+                          const btDispatcherInfo& info, btManifoldResult* result) override {
+        btConvexConvexAlgorithm::processCollision(a, b, info, result);
+        // The library refreshes only a manifold that it made itself.
+        result->refreshContactPoints();
+    }
+
+    void getAllContactManifolds(btManifoldArray& manifolds) override { manifolds.push_back(Manifold()); }
+
+private:
+    btPersistentManifold* Manifold() { return const_cast<btPersistentManifold*>(getManifold()); }
+};
+
+static_assert(sizeof(HandedConvexAlgorithm) == sizeof(btConvexConvexAlgorithm), "it must fit the library's pool");
+
 }  // namespace
 
 /// The pairs of whole objects that have our algorithm, and what the workers find for them.
@@ -170,6 +196,11 @@ struct MeshDispatcher::MeshPairs {
     std::deque<PreparedConvexPair> convex;
     std::size_t convexCount = 0;
     std::atomic<std::ptrdiff_t> convexBack = 0;
+
+    /// Pairs of convex shapes met for the first time in this dispatch, whose contacts are found once every pair has
+    /// been visited.
+    std::vector<btBroadphasePair*> fresh;
+    std::atomic<std::size_t> freshTaken = 0;
 };
 
 namespace {
@@ -372,7 +403,7 @@ bool PreparedConvexPair::Take() {
 void VisitPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
     if (auto* prepared = static_cast<PreparedConvexPair*>(std::exchange(pair.m_internalInfo1, nullptr))) {
         prepared->Await(dispatcher, info);
-    } else {
+    } else if (pair.m_algorithm || !static_cast<MeshDispatcher&>(dispatcher).PutOff(pair)) {
         FindContacts(pair, dispatcher, info);
     }
 }
@@ -455,6 +486,8 @@ MeshDispatcher::MeshDispatcher(btCollisionConfiguration* configuration)
     : btCollisionDispatcher(configuration),
       meshPairs(std::make_unique<MeshPairs>()),
       factory(std::make_unique<Factory>(*meshPairs)),
+      convexCreation(static_cast<btConvexConvexAlgorithm::CreateFunc*>(
+          configuration->getCollisionAlgorithmCreateFunc(CONVEX_HULL_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE))),
       mostHelpers(MostHelpers) {
     for (const int convex : ConvexKinds) {
         registerCollisionCreateFunc(convex, MeshKind, factory.get());
@@ -472,9 +505,42 @@ void MeshDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, co
     mesh.GatherConvex(*pairs, *this);
     const std::size_t shared = mesh.count + mesh.convexCount;
     lastHelpers = std::min({WorkerCount(), mostHelpers, shared / (2 * PairsAtOnce)});
+    mesh.fresh.clear();
     RunWithHelp([&] { btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher); }, lastHelpers,
                 [&] { mesh.Help(*this, info); });
     mesh.Forget();
+
+    // After a blast, thousands of pairs of fragments meet at once.
+    mesh.freshTaken = 0;
+    const auto findFresh = [&] {
+        for (std::size_t i = mesh.freshTaken++; i < mesh.fresh.size(); i = mesh.freshTaken++) {
+            FindContacts(*mesh.fresh[i], *this, info);
+        }
+    };
+    lastFreshHelpers = std::min({WorkerCount(), mostHelpers, mesh.fresh.size() / (2 * PairsAtOnce)});
+    RunWithHelp(findFresh, lastFreshHelpers, findFresh);
+}
+
+bool MeshDispatcher::PutOff(btBroadphasePair& pair) {
+    const btCollisionObject& a = ObjectOf(*pair.m_pProxy0);
+    const btCollisionObject& b = ObjectOf(*pair.m_pProxy1);
+    if (!IsPlainConvex(a) || !IsPlainConvex(b) || !needsCollision(&a, &b)) return false;
+    // Boxes, spheres and the like that have an algorithm of their own find their contacts in their visit.
+    if (m_doubleDispatchContactPoints[a.getCollisionShape()->getShapeType()][b.getCollisionShape()->getShapeType()] !=
+        convexCreation) {
+        return false;
+    }
+    const btCollisionObjectWrapper first = Wrap(a);
+    const btCollisionObjectWrapper second = Wrap(b);
+    btCollisionAlgorithmConstructionInfo construction(this, 0);
+    void* place = allocateCollisionAlgorithm(sizeof(HandedConvexAlgorithm));
+    // Made in the order in which the library's algorithm would make it, which decides the solver's order.
+    construction.m_manifold = getNewManifold(&a, &b);
+    pair.m_algorithm = new (place) HandedConvexAlgorithm(
+        construction.m_manifold, construction, &first, &second, convexCreation->m_pdSolver,
+        convexCreation->m_numPerturbationIterations, convexCreation->m_minimumPointsPerturbationThreshold);
+    meshPairs->fresh.push_back(&pair);
+    return true;
 }
 
 double MeshDispatcher::MeshSeconds() {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
+#include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
 
 namespace Rubbleyard {
 
@@ -16,7 +17,8 @@ namespace Rubbleyard {
 /// visit touches, and the visits still make and let go of every manifold in their order, so the step goes exactly as
 /// it would on one thread. Pairs met for the first time, and the parts of compound shapes, are left to the visit.
 /// Pairs of convex shapes that the library's algorithm has met before are shared out in the same way, as they too
-/// touch only their own manifold.
+/// touch only their own manifold. One that meets for the first time is given its algorithm and manifold in its visit,
+/// where the library's own would make them, and its contacts are found on the helpers once every pair has been visited.
 class MeshDispatcher final : public btCollisionDispatcher {
 public:
     explicit MeshDispatcher(btCollisionConfiguration* configuration);
@@ -32,16 +34,24 @@ public:
 
     /// Lets no more than `most` helpers work beside the dispatcher. A step comes out the same with any number.
     void LimitHelpers(std::size_t most) { mostHelpers = most; }
-    /// How many helpers the last dispatch asked for.
+    /// How many helpers the last dispatch asked for, for the pairs it knew and for those met for the first time.
     std::size_t LastHelpers() const { return lastHelpers; }
+    std::size_t LastFreshHelpers() const { return lastFreshHelpers; }
+
+    /// For the visit of a pair of convex shapes that meet for the first time: makes its algorithm and manifold, and
+    /// leaves its contacts to be found after the visits. False, doing nothing, for any other pair.
+    bool PutOff(btBroadphasePair& pair);
 
     struct MeshPairs;
 
 private:
     std::unique_ptr<MeshPairs> meshPairs;
     std::unique_ptr<btCollisionAlgorithmCreateFunc> factory;
+    /// The library's maker of its algorithm for two convex shapes.
+    btConvexConvexAlgorithm::CreateFunc* convexCreation;
     std::size_t mostHelpers;
     std::size_t lastHelpers = 0;
+    std::size_t lastFreshHelpers = 0;
 };
 
 }  // namespace Rubbleyard

@@ -210,7 +210,8 @@ void Simulation::LimitHelpers(std::size_t most) {
 }
 
 Simulation::Helpers Simulation::LastHelpers() const {
-    return {machinery->dispatcher.LastHelpers(), machinery->world.islands.LastHelpers()};
+    return {machinery->dispatcher.LastHelpers(), machinery->dispatcher.LastFreshHelpers(),
+            machinery->world.islands.LastHelpers()};
 }
 
 void Simulation::WakeLeaning(btBroadphaseProxy& object) {

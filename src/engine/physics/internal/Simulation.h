@@ -30,6 +30,8 @@ public:
     void LimitHelpers(std::size_t most);
     struct Helpers {
         std::size_t contacts = 0;
+        /// For the pairs of convex shapes that met in the step.
+        std::size_t firstContacts = 0;
         std::size_t islands = 0;
     };
     /// How many helpers the last step asked for.
