@@ -70,8 +70,8 @@ public:
             Close();
             return;
         }
-        const auto [first, last] = std::equal_range(constraints.begin(), constraints.end(), islandId, ByIsland{});
-        Add(islandBodies, bodyCount, islandManifolds, manifoldCount, {first, last});
+        const auto [from, to] = std::equal_range(constraints.begin(), constraints.end(), islandId, ByIsland{});
+        Add(islandBodies, bodyCount, islandManifolds, manifoldCount, {from, to});
         if (smallestBatch <= 1 || open.manifoldCount + open.constraintCount > smallestBatch) Close();
     }
 
@@ -172,7 +172,7 @@ std::size_t IslandSolver::Root(std::size_t batch) {
 }
 
 void IslandSolver::Unite() {
-    std::vector<std::pair<const btCollisionObject*, std::size_t>> kinematic;
+    kinematic.clear();
     for (std::size_t batch = 0; batch < batches.size(); ++batch) {
         const Batch& range = batches[batch];
         const auto note = [&](const btCollisionObject& object) {
@@ -207,7 +207,7 @@ void IslandSolver::Unite() {
 
     units.clear();
     next.assign(batches.size(), None);
-    std::vector<std::size_t> last(batches.size(), None);
+    last.assign(batches.size(), None);
     for (std::size_t batch = 0; batch < batches.size(); ++batch) {
         const std::size_t root = Root(batch);
         if (root == batch)

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include <LinearMath/btAlignedObjectArray.h>
@@ -66,6 +67,10 @@ private:
     /// Each unit's first batch; the others follow it through `next`.
     std::vector<std::size_t> units;
     std::vector<std::size_t> next;
+    /// For `Unite`, kept from step to step for their room: each kinematic body with a batch that touches it, and
+    /// each unit's last batch so far.
+    std::vector<std::pair<const btCollisionObject*, std::size_t>> kinematic;
+    std::vector<std::size_t> last;
     /// Kinematic bodies in the batches that stand still.
     std::vector<btRigidBody*> stilled;
     /// The joints, in the order in which the library's own solving takes them.

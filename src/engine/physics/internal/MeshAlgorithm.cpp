@@ -518,7 +518,11 @@ void MeshDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, co
         }
     };
     lastFreshHelpers = std::min({WorkerCount(), mostHelpers, mesh.fresh.size() / (2 * PairsAtOnce)});
-    RunWithHelp(findFresh, lastFreshHelpers, findFresh);
+    if (lastFreshHelpers == 0) {
+        findFresh();
+    } else {
+        RunWithHelp(findFresh, lastFreshHelpers, findFresh);
+    }
 }
 
 bool MeshDispatcher::PutOff(btBroadphasePair& pair) {
