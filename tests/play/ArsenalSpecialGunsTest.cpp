@@ -50,15 +50,20 @@ TEST_F(Arsenal, ThunderGunFlingsATreesFragmentsAndBowlsACharacterOver) {
     EXPECT_GE(mostFlung, 10);
 }
 
-// A prop is no voxel object to the thunder: the shot pushes it where it is struck. Its particles may still wear it
-// through its interactive collider.
+// A prop is no voxel object to the thunder: the blast pushes it where it is struck and breaks none of it. The gun's
+// bolts could still wear it through its interactive collider, so the prop stands beside the line of fire, within the
+// blast's reach and out of theirs.
 TEST_F(Arsenal, ThunderShotPushesAProp) {
     StartPlaying();
     Equip("Thunder gun");
     const Ref cone = Spawn("Cone", Ahead(3));
     Wait(1);
+    const Ref voxels = cone->GetInTree<Kelmora::VoxelObject>();
+    ASSERT_TRUE(voxels);
+    const int whole = voxels->GetVoxelCount();
     const Vec3 before = CenterOf(*cone);
-    LookAt(before);
+    const Vec3 toCone = Normalized(Horizontal(before - Feet()));
+    LookAt(before + Cross(Axis::Up, toCone) * 1.2f);
     const Vec3 ahead = MainCamera().GetTransform().Forward();
     Hold("Attack", 0.05f);
     float pushed = 0;
@@ -66,7 +71,9 @@ TEST_F(Arsenal, ThunderShotPushesAProp) {
         pushed = std::max(pushed, Dot(CenterOf(*cone) - before, ahead));
         if (frame == FramesPerSecond / 5) Screenshot("thunder-prop");
     }
-    EXPECT_GT(pushed, 0.05f);
+    EXPECT_GT(pushed, 0.1f);
+    ASSERT_TRUE(voxels);
+    EXPECT_EQ(voxels->GetVoxelCount(), whole);
 }
 
 TEST_F(Arsenal, LaserCutsAWallAPropAndACharacter) {
